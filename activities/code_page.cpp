@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "code_page.h"
+
+#include <QTextBoundaryFinder>
+#include <array>
+
+namespace {
+
+// The characters at codes 0x80 to 0x9F, where the code page differs from Latin-1;
+// 0 marks the five codes it leaves unused.
+constexpr std::array<char32_t, 32> windowsRange{
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+int codeOf(char32_t character)
+{
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
+        return int(character);
+    for (std::size_t index = 0; index < windowsRange.size(); ++index) {
+        if (windowsRange[index] != 0 && windowsRange[index] == character)
+            return int(0x80 + index);
+    }
+    return missingCharacterCode;
+}
+
+} // namespace
+
+QList<int> toCodePage1252(const QString& text)
+{
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    QList<int> codes;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, composed);
+    for (qsizetype start = 0, end = graphemes.toNextBoundary(); end > 0; start = end, end = graphemes.toNextBoundary()) {
+        const QList<uint> points = composed.mid(start, end - start).toUcs4();
+        codes.append(points.size() == 1 ? codeOf(points.front()) : missingCharacterCode);
+    }
+    return codes;
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "counting.h"
+
+#include "module_dll.h"
+#include "number_reader.h"
+
+#include <cmath>
+
+std::optional<int> Counting::lastNumber(const QString& typed)
+{
+    const std::optional<double> n = readNumber(typed);
+    if (!n || *n <= 0 || *n > 255)
+        return std::nullopt;
+    return int(std::floor(*n));
+}
+
+void Counting::count(int last, double tempo)
+{
+    for (int i = 1; i <= last; ++i) {
+        module.writeByte(std::uint8_t(i));
+        module.attendre(tempo);
+    }
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "word_game.h"
+
+#include "code_page.h"
+#include "module_dll.h"
+#include "tempo.h"
+
+#include <algorithm>
+
+const QString WordGame::rules = QStringLiteral(
+    "Le but du jeu consiste à trouver un MOT de 4 LETTRES.\r\n"
+    "Ce mot est tiré au hasard par l'ordinateur.\r\n"
+    "Sur le module apparaîtront successivement, pendant quelques secondes, les \r\n"
+    "codes ASCII des caractères.\r\n"
+    "Munissez-vous d'un code ASCII et notez les codes au fur et à mesure.\r\n");
+
+void WordGame::startUp(quint64 seed)
+{
+    random.seed(seed);
+    mots = {
+        "INCA", "RHUM", "RIEN", "CHEF", "BOIS", "DENT", "IDEE", "MALT", "MODE", "STAR",
+        "RAID", "MIEL", "LUNE", "TETE", "RAIL", "EMIR", "TSAR", "ONDE", "MAGE", "STOP",
+        "BETE", "BASE", "PIED", "TOIT", "ECHO", "PLAN", "MINE", "IMAM", "RIVE", "SCIE",
+    };
+}
+
+QString WordGame::draw()
+{
+    return wordFor(random.generateDouble());
+}
+
+QString WordGame::wordFor(double r) const
+{
+    const int k = std::clamp(int(r * mots.size() + 1), 1, int(mots.size()));
+    return mots.at(k - 1);
+}
+
+void WordGame::showLetter(const QString& word, int n)
+{
+    const QList<int> codes = toCodePage1252(word);
+    module.writeByte(std::uint8_t(codes.value(n - 1)));
+    module.attendre(letterTempo);
+    module.writeByte(0);
+}
+
+bool WordGame::isComplete(const QString& answer)
+{
+    return toCodePage1252(answer).size() == wordLength;
+}
+
+bool WordGame::isRight(const QString& word, const QString& answer)
+{
+    return toCodePage1252(word) == toCodePage1252(answer.toUpper());
+}

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Starts VOYANTIX: reads the command line, builds the real port and clock, shows the window.
+#include "form1.h"
+#include "module_dll.h"
+#include "port_factory.h"
+#include "steady_clock.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFont>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("voyantix"));
+    QApplication::setApplicationVersion(QStringLiteral(VOYANTIX_VERSION));
+    // Fusion paints buttons in their own colours on every desktop.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // Arial's metrics, like the old "MS Sans Serif", keep captions inside their buttons.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Sans Serif")});
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Nombres binaires et codes des caractères sur les huit voyants du module VOYANTIX."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption portOption(
+        QStringLiteral("port"),
+        QStringLiteral("Périphérique du module : un port parallèle (/dev/parport1…), ou un FIFO ou un fichier "
+                       "qui reçoit chaque octet. Par défaut : /dev/parport0."),
+        QStringLiteral("chemin"));
+    parser.addOption(portOption);
+    parser.process(app);
+
+    SteadyClock clock;
+    Module_DLL module(choosePort(parser.value(portOption)), clock);
+    // "FIN" ends the program at once, even inside a count: nothing more reaches the LEDs.
+    Form1 window(module, [] {
+        std::fflush(nullptr);
+        std::_Exit(EXIT_SUCCESS);
+    });
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ppdev_port.h"
+
+#include <condition_variable>
+#include <fcntl.h>
+#include <linux/parport.h>
+#include <linux/ppdev.h>
+#include <mutex>
+#include <sys/ioctl.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+constexpr int claimTimedOut = -1;
+
+// The claim sleeps for as long as another driver holds the port, so it runs on a
+// thread of its own; past the timeout that thread is left to close the device.
+int claimWithTimeout(int fd, std::chrono::milliseconds timeout)
+{
+    struct Attempt {
+        std::mutex mutex;
+        std::condition_variable finished;
+        bool done = false;
+        bool abandoned = false;
+        int error = 0;
+    };
+    auto attempt = std::make_shared<Attempt>();
+    std::thread([attempt, fd] {
+        const int error = ::ioctl(fd, PPCLAIM) == 0 ? 0 : errno;
+        std::lock_guard lock(attempt->mutex);
+        if (attempt->abandoned) {
+            ::close(fd);
+            return;
+        }
+        attempt->error = error;
+        attempt->done = true;
+        attempt->finished.notify_one();
+    }).detach();
+
+    std::unique_lock lock(attempt->mutex);
+    if (attempt->finished.wait_for(lock, timeout, [&] { return attempt->done; }))
+        return attempt->error;
+    attempt->abandoned = true;
+    return claimTimedOut;
+}
+
+} // namespace
+
+QString PpdevPort::openProblem(const QString& path, int error)
+{
+    if (error == EACCES || error == EPERM)
+        return QStringLiteral("Accès refusé à %1 : ajouter l'utilisateur au groupe lp, "
+                              "puis rouvrir la session.").arg(path);
+    if (error == ENOENT || error == ENXIO || error == ENODEV)
+        return QStringLiteral("Aucun port parallèle trouvé (%1) : brancher le module sur un PC "
+                              "qui en a un (modules parport_pc et ppdev chargés).").arg(path);
+    return QStringLiteral("Port parallèle %1 inutilisable (%2).").arg(path, systemError(error));
+}
+
+QString PpdevPort::claimProblem(const QString& path, int error)
+{
+    if (error == EBUSY)
+        return QStringLiteral("Le port parallèle %1 est occupé par un autre pilote (imprimante ?) : "
+                              "le libérer, puis relancer le programme.").arg(path);
+    return QStringLiteral("Port parallèle %1 inutilisable (%2).").arg(path, systemError(error));
+}
+
+PpdevPort::PpdevPort(QString path)
+    : DevicePort(std::move(path))
+{
+}
+
+DevicePort::Opened PpdevPort::open()
+{
+    const int fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return {-1, openProblem(path, errno)};
+    if (const int error = claimWithTimeout(fd, claimTimeout); error != 0) {
+        if (error != claimTimedOut)
+            ::close(fd);
+        return {-1, claimProblem(path, error == claimTimedOut ? EBUSY : error)};
+    }
+    return {fd, {}};
+}
+
+bool PpdevPort::put(int fd, std::uint8_t value)
+{
+    unsigned char data = value;
+    return ::ioctl(fd, PPWDATA, &data) == 0;
+}
+
+QString PpdevPort::deviceName() const
+{
+    return QStringLiteral("port parallèle %1").arg(path);
+}

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The real clock: waits without spinning while the window keeps painting.
+#pragma once
+
+#include "clock.h"
+
+class SteadyClock : public Clock {
+public:
+    Nanoseconds now() const override;
+    // Sleeps in the application's event loop, so the window repaints during a hold;
+    // the last millisecond is slept precisely outside it.
+    void waitUntil(Nanoseconds deadline) override;
+};

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stream_port.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+StreamPort::StreamPort(QString path)
+    : DevicePort(std::move(path))
+{
+}
+
+DevicePort::Opened StreamPort::open()
+{
+    // A reader that goes away must fail the write, not end the program.
+    std::signal(SIGPIPE, SIG_IGN);
+    // Never O_CREAT or O_TRUNC: the file belongs to whoever named it. O_NONBLOCK keeps
+    // a FIFO with no reader from freezing the window; on a regular file it changes nothing.
+    const int fd = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0)
+        return {fd, {}};
+    const int error = errno;
+    if (error == ENXIO)
+        return {-1, QStringLiteral("Aucun programme ne lit le flux %1 : le démarrer, "
+                                   "puis relancer celui-ci.").arg(path)};
+    if (error == ENOENT)
+        return {-1, QStringLiteral("Le flux %1 n'existe pas : vérifier l'option --port.").arg(path)};
+    if (error == EACCES || error == EPERM)
+        return {-1, QStringLiteral("Accès refusé au flux %1 : vérifier ses droits.").arg(path)};
+    return {-1, QStringLiteral("Flux %1 inutilisable (%2).").arg(path, systemError(error))};
+}
+
+bool StreamPort::put(int fd, std::uint8_t value)
+{
+    return ::write(fd, &value, 1) == 1;
+}
+
+QString StreamPort::deviceName() const
+{
+    return QStringLiteral("flux d'octets %1").arg(path);
+}

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A raw byte stream: a FIFO or a regular file that gets each byte the moment it is written.
+// For tests and for other drivers that read the bytes and light the LEDs their own way.
+#pragma once
+
+#include "device_port.h"
+
+class StreamPort : public DevicePort {
+public:
+    explicit StreamPort(QString path);
+
+protected:
+    Opened open() override;
+    bool put(int fd, std::uint8_t value) override;
+    QString deviceName() const override;
+};

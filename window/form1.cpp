@@ -1,0 +1,341 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form1.h"
+
+#include "character_codes.h"
+#include "layout_table.h"
+#include "led_strip.h"
+#include "module_dll.h"
+#include "tempo.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <chrono>
+
+namespace {
+
+QFont fontFor(const FontRow& row)
+{
+    QFont font(QString::fromLatin1(row.family));
+    font.setPointSizeF(row.points);
+    font.setBold(row.bold);
+    return font;
+}
+
+QWidget* createControl(Kind kind, const QString& text, QWidget* parent)
+{
+    switch (kind) {
+    case Kind::Label:
+        return new QLabel(text, parent);
+    case Kind::Button:
+        return new QPushButton(text, parent);
+    case Kind::TextBox:
+        return new QLineEdit(text, parent);
+    case Kind::Option:
+        return new QRadioButton(text, parent);
+    case Kind::Leds:
+        return new LedStrip(parent);
+    case Kind::RulesBox: {
+        auto* box = new QPlainTextEdit(text, parent);
+        box->setReadOnly(true);
+        box->setTabChangesFocus(true);
+        return box;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Form1::Form1(Module_DLL& module, std::function<void()> endProgram, QWidget* parent)
+    : QWidget(parent)
+    , module(module)
+    , endProgram(std::move(endProgram))
+    , numeration(module)
+    , counting(module)
+    , chaser(module)
+    , jeu(module)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("VOYANTIX"));
+    setFont(fontFor(windowFont));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, windowColour);
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setFixedSize(::toPixels(clientTwips.width()), ::toPixels(clientTwips.height() + bandTwips));
+
+    for (const ControlRow& row : layoutTable())
+        build(row);
+    auto* options = new QButtonGroup(this);
+    for (QRadioButton* option : Option1)
+        options->addButton(option);
+    Option1[0]->setChecked(true);
+
+    QWidget* previous = nullptr;
+    for (const QString& name : tabOrder()) {
+        for (QWidget* next : findChildren<QWidget*>(name)) {
+            if (previous)
+                setTabOrder(previous, next);
+            previous = next;
+        }
+    }
+
+    gate = new InputGate(control("Fin"), this);
+    qApp->installEventFilter(gate);
+    connectHandlers();
+    Form_Load();
+    control("Fin")->setFocus();
+}
+
+void Form1::build(const ControlRow& row)
+{
+    QWidget* widget = createControl(row.kind, row.text, this);
+    widget->setObjectName(row.name);
+    widget->setGeometry(toPixels(row.twips));
+    if (row.font.family)
+        widget->setFont(fontFor(row.font));
+
+    QPalette colours = widget->palette();
+    if (row.textColour.isValid()) {
+        colours.setColor(QPalette::WindowText, row.textColour);
+        colours.setColor(QPalette::ButtonText, row.textColour);
+    }
+    if (row.settings & Graphical)
+        colours.setColor(QPalette::Button, row.background.isValid() ? row.background : colours.color(QPalette::Midlight));
+    if (row.background.isValid() && !(row.settings & Graphical)) {
+        colours.setColor(QPalette::Window, row.background);
+        widget->setAutoFillBackground(row.settings & Opaque);
+    }
+    widget->setPalette(colours);
+
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        label->setAlignment(row.settings & Centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(row.settings & WordWrap);
+        if (row.settings & AutoSize)
+            label->resize(label->width(), label->heightForWidth(label->width()));
+    }
+    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+        const auto index = std::find(Option1.begin(), Option1.end(), nullptr) - Option1.begin();
+        option->setProperty("index", int(index));
+        Option1[index] = option;
+    }
+    widget->setAccessibleName(row.text.isEmpty() ? row.name : row.text);
+}
+
+template <typename Widget>
+Widget* Form1::control(const char* name) const
+{
+    return findChild<Widget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+void Form1::connectHandlers()
+{
+    const auto onClick = [this](const char* name, void (Form1::*handler)()) {
+        connect(control<QPushButton>(name), &QPushButton::clicked, this, handler);
+    };
+    onClick("Command1", &Form1::Command1_Click);
+    onClick("Command2", &Form1::Command2_Click);
+    onClick("Command3", &Form1::Command3_Click);
+    onClick("Command4", &Form1::Command4_Click);
+    onClick("Command5", &Form1::Command5_Click);
+    onClick("Fin", &Form1::Fin_Click);
+    onClick("Test", &Form1::Test_Click);
+    onClick("Command6", &Form1::Command6_Click);
+    onClick("Command7", &Form1::Command7_Click);
+    onClick("Command9", &Form1::Command9_Click);
+    onClick("Command8", &Form1::Command8_Click);
+    onClick("Command10", &Form1::Command10_Click);
+    onClick("Command11", &Form1::Command11_Click);
+    onClick("Command16", &Form1::Command16_Click);
+    const char* letterButtons[] = {"Command12", "Command13", "Command14", "Command15"};
+    for (int n = 1; n <= WordGame::wordLength; ++n)
+        connect(control<QPushButton>(letterButtons[n - 1]), &QPushButton::clicked, this, [this, n] { showLetter(n); });
+    connect(control<QLineEdit>("Text1"), &QLineEdit::textChanged, this, &Form1::Text1_Change);
+    connect(control<QLineEdit>("Text3"), &QLineEdit::textChanged, this, &Form1::Text3_Change);
+
+    auto* leds = control<LedStrip>("voyants");
+    connect(&module, &Module_DLL::byteWritten, leds, &LedStrip::setValue);
+    auto* status = control<QLabel>("etat");
+    status->setText(module.status());
+    connect(&module, &Module_DLL::statusChanged, status, &QLabel::setText);
+}
+
+void Form1::setShown(std::initializer_list<const char*> names, bool visible)
+{
+    for (const char* name : names)
+        control(name)->setVisible(visible);
+}
+
+double Form1::tempo() const
+{
+    return ::tempo([this](int index) { return Option1[index]->isChecked(); });
+}
+
+void Form1::efface()
+{
+    setShown({"Label2", "Text1", "Command6", "Label3", "Label5", "Text2", "Command7"}, false);
+    for (QRadioButton* option : Option1)
+        option->hide();
+    setShown({"Label4", "Label6", "Text3", "Command8", "Command9", "Command10", "Command11", "Text4",
+                "Command12", "Command13", "Command14", "Command15", "Text5", "Label8", "Command16"},
+               false);
+}
+
+void Form1::Form_Load()
+{
+    efface();
+    jeu.startUp(quint64(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+void Form1::Command1_Click()
+{
+    efface();
+    setShown({"Label2", "Text1", "Command6"}, true);
+}
+
+void Form1::Command2_Click()
+{
+    efface();
+    setShown({"Label3", "Label5", "Text2", "Command7"}, true);
+    for (QRadioButton* option : Option1)
+        option->show();
+}
+
+void Form1::Command3_Click()
+{
+    efface();
+    control("Label5")->show();
+    for (QRadioButton* option : Option1)
+        option->show();
+    control("Command9")->show();
+}
+
+void Form1::Command4_Click()
+{
+    efface();
+    setShown({"Label4", "Label6", "Text3", "Command8"}, true);
+}
+
+void Form1::Command5_Click()
+{
+    efface();
+    setShown({"Command1", "Command2", "Command3", "Command4", "Command5"}, false);
+    setShown({"Command10", "Command11"}, true);
+}
+
+void Form1::Fin_Click()
+{
+    endProgram();
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    endProgram();
+}
+
+void Form1::Test_Click()
+{
+    gate->run([this] { module.linkTest(); });
+}
+
+void Form1::Text1_Change()
+{
+    numeration.numberEdited();
+}
+
+void Form1::Command6_Click()
+{
+    numeration.send(control<QLineEdit>("Text1")->text());
+}
+
+void Form1::Command7_Click()
+{
+    const std::optional<int> last = Counting::lastNumber(control<QLineEdit>("Text2")->text());
+    if (!last)
+        return;
+    const double hold = tempo();
+    auto* send = control("Command7");
+    gate->run([&] {
+        send->setEnabled(false);
+        counting.count(*last, hold);
+        send->setEnabled(true);
+    });
+}
+
+void Form1::Command9_Click()
+{
+    const double hold = tempo();
+    gate->run([&] { chaser.run(hold); });
+}
+
+void Form1::Text3_Change()
+{
+    control<QLabel>("Label6")->clear();
+}
+
+void Form1::Command8_Click()
+{
+    const QString name = control<QLineEdit>("Text3")->text();
+    if (!name.isEmpty())
+        control<QLabel>("Label6")->setText(codesCaption(name));
+}
+
+void Form1::Command10_Click()
+{
+    control("Text4")->show();
+}
+
+void Form1::Command11_Click()
+{
+    solution = jeu.draw();
+    control("Command12")->show();
+    setShown({"Command13", "Command14", "Command15"}, false);
+}
+
+void Form1::showLetter(int n)
+{
+    static const char* const buttons[] = {"Command12", "Command13", "Command14", "Command15"};
+    gate->run([&] {
+        jeu.showLetter(solution, n);
+        control(buttons[n - 1])->hide();
+        if (n < WordGame::wordLength)
+            control(buttons[n])->show();
+        else
+            setShown({"Text5", "Label8", "Command16"}, true);
+    });
+}
+
+void Form1::Command16_Click()
+{
+    auto* answer = control<QLineEdit>("Text5");
+    if (!WordGame::isComplete(answer->text()))
+        return;
+    answer->setText(answer->text().toUpper());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Résultat"),
+                    WordGame::isRight(solution, answer->text()) ? QStringLiteral("Bravo !") : QStringLiteral("Désolé !"),
+                    QMessageBox::Ok, this);
+    box.exec();
+    efface();
+    answer->clear();
+    setShown({"Command1", "Command2", "Command3", "Command4", "Command5"}, true);
+}
+
+void Form1::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // A slightly darker band sets the on-screen module apart from the activities.
+    QPainter painter(this);
+    const int bandTop = ::toPixels(clientTwips.height());
+    painter.fillRect(0, bandTop, width(), height() - bandTop, windowColour.darker(108));
+    painter.setPen(windowColour.darker(130));
+    painter.drawLine(0, bandTop, width(), bandTop);
+}

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Form1, the program's one window: its controls, the panels of the activities, start-up and exit.
+#pragma once
+
+#include "chaser.h"
+#include "counting.h"
+#include "input_gate.h"
+#include "numeration.h"
+#include "word_game.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class LedStrip;
+class Module_DLL;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+struct ControlRow;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    // endProgram ends the process at once, also in the middle of a sequence.
+    Form1(Module_DLL& module, std::function<void()> endProgram, QWidget* parent = nullptr);
+
+    // Hides every panel; the texts and the chosen option are kept.
+    void efface();
+
+    // The word of the current game; empty until the first draw.
+    QString solution;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void build(const ControlRow& row);
+    void connectHandlers();
+    void setShown(std::initializer_list<const char*> names, bool visible);
+    template <typename Widget = QWidget>
+    Widget* control(const char* name) const;
+    double tempo() const;
+
+    void Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Fin_Click();
+    void Test_Click();
+    void Text1_Change();
+    void Command6_Click();
+    void Command7_Click();
+    void Command9_Click();
+    void Text3_Change();
+    void Command8_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void showLetter(int n);
+    void Command16_Click();
+
+    Module_DLL& module;
+    std::function<void()> endProgram;
+    std::array<QRadioButton*, 3> Option1{};
+    InputGate* gate = nullptr;
+    Numeration numeration;
+    Counting counting;
+    Chaser chaser;
+    WordGame jeu;
+};
