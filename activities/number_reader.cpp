@@ -18,9 +18,11 @@ std::optional<double> readNumber(const QString& text, const QLocale& locale)
         plain += QLatin1Char('.') + match.captured(3);
     if (match.capturedLength(4) > 0)
         plain += QLatin1Char('e') + match.captured(4);
-    bool ok = false;
-    const double value = QLocale::c().toDouble(plain, &ok);
-    if (!ok || !std::isfinite(value))
+    // The pattern has checked the form, so the conversion only fails beyond the range of
+    // a double: it then gives infinity for a value too large and 0 for one too small,
+    // and a tiny value such as 1e-999 still reads as the number it is, next to 0.
+    const double value = QLocale::c().toDouble(plain);
+    if (!std::isfinite(value))
         return std::nullopt;
     return value;
 }

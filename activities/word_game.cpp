@@ -16,7 +16,10 @@ const QString WordGame::rules = QStringLiteral(
 
 void WordGame::startUp(quint64 seed)
 {
-    random.seed(seed);
+    // Both halves of the seed count, so seeds that differ only in their high half
+    // still draw different series.
+    const quint32 halves[] = {quint32(seed), quint32(seed >> 32)};
+    random = QRandomGenerator(halves);
     mots = {
         "INCA", "RHUM", "RIEN", "CHEF", "BOIS", "DENT", "IDEE", "MALT", "MODE", "STAR",
         "RAID", "MIEL", "LUNE", "TETE", "RAIL", "EMIR", "TSAR", "ONDE", "MAGE", "STOP",

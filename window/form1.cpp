@@ -265,9 +265,14 @@ void Form1::Command7_Click()
     const double hold = tempo();
     auto* send = control("Command7");
     gate->run([&] {
+        // Disabling the focused button hands the focus on; it comes back, so that the
+        // key that started this count starts the next one too.
+        const bool focused = send->hasFocus();
         send->setEnabled(false);
         counting.count(*last, hold);
         send->setEnabled(true);
+        if (focused)
+            send->setFocus();
     });
 }
 

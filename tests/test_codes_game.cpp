@@ -1,0 +1,385 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Character codes: a first name's codes on screen, and the four-letter word game on the LEDs.
+#include "form_fixture.h"
+#include "led_strip.h"
+#include "word_game.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSet>
+#include <QtTest>
+#include <cmath>
+#include <optional>
+
+using Writes = QList<QPair<qint64, int>>;
+
+class CodesGameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void caption_data();
+    void caption();
+    void captionFollowsEdits();
+    void states_data();
+    void states();
+    void letters_data();
+    void letters();
+    void letterHoldDropsInput();
+    void result_data();
+    void result();
+    void resultAfterANewDraw();
+    void wordFor_data();
+    void wordFor();
+    void drawsReachEveryWordAlike();
+    void seedsGiveTheirOwnSeries();
+    void everyRunDrawsItsOwnSeries();
+};
+
+namespace {
+
+const QStringList thirtyWords{
+    "INCA", "RHUM", "RIEN", "CHEF", "BOIS", "DENT", "IDEE", "MALT", "MODE", "STAR",
+    "RAID", "MIEL", "LUNE", "TETE", "RAIL", "EMIR", "TSAR", "ONDE", "MAGE", "STOP",
+    "BETE", "BASE", "PIED", "TOIT", "ECHO", "PLAN", "MINE", "IMAM", "RIVE", "SCIE",
+};
+const QStringList letterButtons{"Command12", "Command13", "Command14", "Command15"};
+const QStringList alwaysShown{"Label1", "Test", "Fin", "Label7"};
+const QStringList modeButtons{"Command1", "Command2", "Command3", "Command4", "Command5"};
+const QStringList gameButtons{"Command10", "Command11"};
+const QStringList answerControls{"Label8", "Text5", "Command16"};
+
+// The shown controls of the activities, in name order.
+QStringList shownControls(const FormFixture& f)
+{
+    QStringList names = f.visible();
+    names.removeAll(QStringLiteral("voyants"));
+    names.removeAll(QStringLiteral("etat"));
+    names.sort();
+    return names;
+}
+
+QStringList sorted(QStringList names)
+{
+    names.sort();
+    return names;
+}
+
+// Enters the game, makes word the drawn one and asks for its four letters.
+void playLetters(FormFixture& f, const QString& word)
+{
+    f.click("Command5");
+    f.click("Command11");
+    f.form.solution = word;
+    for (const QString& button : letterButtons)
+        f.click(button);
+}
+
+struct ResultBox {
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    qsizetype buttonCount = 0;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString answerShown; // Text5 while the box is open
+};
+
+// Clicks "Résultat" and closes the box it opens with OK, noting what the box showed.
+std::optional<ResultBox> clickResult(FormFixture& f)
+{
+    std::optional<ResultBox> shown;
+    QObject answering; // ends the wait for a box when "Résultat" opens none
+    QTimer::singleShot(0, &answering, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown = ResultBox{box->windowTitle(), box->text(), box->standardButtons(), box->buttons().size(), box->icon(),
+                          f.control<QLineEdit>("Text5")->text()};
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            QTest::mouseClick(ok, Qt::LeftButton);
+        else
+            box->reject();
+    });
+    f.click("Command16");
+    return shown;
+}
+
+QStringList draws(WordGame& game, int count)
+{
+    QStringList words;
+    for (int i = 0; i < count; ++i)
+        words.append(game.draw());
+    return words;
+}
+
+} // namespace
+
+// A code from the wrong code page, a character split in two or lost, or a caption without its blanks.
+void CodesGameTest::caption_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("ABC") << "ABC" << " 65 66 67";
+    QTest::newRow("Léa") << QStringLiteral("Léa") << " 76 233 97";
+    QTest::newRow("Zoé") << QStringLiteral("Zoé") << " 90 111 233";
+    QTest::newRow("blank inside") << "Jo Li" << " 74 111 32 76 105";
+    QTest::newRow("hyphen and diaeresis") << QStringLiteral("Jean-Noël") << " 74 101 97 110 45 78 111 235 108";
+    QTest::newRow("Latin-1 letters") << QStringLiteral("éàçÉ") << " 233 224 231 201";
+    QTest::newRow("Windows range") << QStringLiteral("€‚…Œ‘’“”œŸ") << " 128 130 133 140 145 146 147 148 156 159";
+    QTest::newRow("Windows range, more") << QStringLiteral("ƒŠ™šž") << " 131 138 153 154 158";
+    QTest::newRow("missing from the code page") << QStringLiteral("āΩ😀中") << " 63 63 63 63";
+    QTest::newRow("emoji is one character") << QStringLiteral("A😀B") << " 65 63 66";
+    QTest::newRow("e and a combining acute") << QStringLiteral("Le\u0301a") << " 76 233 97";
+    QTest::newRow("accent with no composed form") << QStringLiteral("q\u0303a") << " 63 97";
+    QTest::newRow("C1 control") << QStringLiteral("a\u0080") << " 97 63";
+}
+
+void CodesGameTest::caption()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    FormFixture f;
+    f.click("Command4");
+    f.control<QLineEdit>("Text3")->setText(name);
+    f.click("Command8");
+    QCOMPARE(f.control<QLabel>("Label6")->text(), caption);
+    QVERIFY(f.port->writes.isEmpty());
+}
+
+// Codes left on screen for a name that was since changed, or shown for an empty name.
+void CodesGameTest::captionFollowsEdits()
+{
+    FormFixture f;
+    f.click("Command4");
+    auto* text3 = f.control<QLineEdit>("Text3");
+    auto* label6 = f.control<QLabel>("Label6");
+    f.click("Command8"); // an empty name
+    QCOMPARE(label6->text(), QString());
+    text3->setText(QStringLiteral("Léa"));
+    f.click("Command8");
+    QCOMPARE(label6->text(), QStringLiteral(" 76 233 97"));
+    text3->setFocus();
+    QTest::keyClick(text3, Qt::Key_Backspace);
+    QCOMPARE(label6->text(), QString());
+    f.click("Command8");
+    QCOMPARE(label6->text(), QStringLiteral(" 76 233"));
+    text3->selectAll();
+    QTest::keyClick(text3, Qt::Key_Delete);
+    f.click("Command8");
+    QCOMPARE(label6->text(), QString());
+}
+
+// A game control shown too early, left behind, or a step of the game that leads elsewhere.
+void CodesGameTest::states_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList game = alwaysShown + gameButtons;
+    const QStringList letter1{"Command5", "Command11", "Command12"};
+    QTest::newRow("waiting") << QStringList{"Command5"} << game;
+    QTest::newRow("rules") << QStringList{"Command5", "Command10"} << game + QStringList{"Text4"};
+    QTest::newRow("letter 1") << QStringList{"Command5", "Command11"} << game + QStringList{"Command12"};
+    QTest::newRow("letter 2") << letter1 << game + QStringList{"Command13"};
+    QTest::newRow("letter 3") << letter1 + QStringList{"Command13"} << game + QStringList{"Command14"};
+    QTest::newRow("letter 4") << letter1 + QStringList{"Command13", "Command14"} << game + QStringList{"Command15"};
+    QTest::newRow("answer") << letter1 + QStringList{"Command13", "Command14", "Command15"} << game + answerControls;
+    QTest::newRow("rules during the letters") << letter1 + QStringList{"Command10"}
+                                              << game + QStringList{"Command13", "Text4"};
+    QTest::newRow("Départ mid-game") << letter1 + QStringList{"Command13", "Command11"}
+                                     << game + QStringList{"Command12"};
+    QTest::newRow("Départ after the fourth letter")
+        << letter1 + QStringList{"Command13", "Command14", "Command15", "Command11"}
+        << game + QStringList{"Command12"} + answerControls;
+    QTest::newRow("letter after Départ again")
+        << letter1 + QStringList{"Command13", "Command14", "Command15", "Command11", "Command12"}
+        << game + QStringList{"Command13"} + answerControls;
+}
+
+void CodesGameTest::states()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, shown);
+    FormFixture f;
+    for (const QString& name : clicks)
+        f.click(name);
+    QCOMPARE(shownControls(f), sorted(shown));
+}
+
+// A letter's code that is wrong, shown too briefly, or left on the LEDs between letters.
+void CodesGameTest::letters_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::newRow("INCA") << "INCA" << QList<int>{73, 78, 67, 65};
+    QTest::newRow("SCIE") << "SCIE" << QList<int>{83, 67, 73, 69};
+}
+
+void CodesGameTest::letters()
+{
+    QFETCH(QString, word);
+    QFETCH(QList<int>, codes);
+    FormFixture f;
+    auto* leds = f.control<LedStrip>("voyants");
+    QList<int> litDuringHolds;
+    f.clock.duringHold = [&] { litDuringHolds.append(leds->value()); };
+    playLetters(f, word);
+    Writes expected;
+    for (int n = 0; n < 4; ++n)
+        expected << QPair<qint64, int>{n * 4000, codes[n]} << QPair<qint64, int>{(n + 1) * 4000, 0};
+    QCOMPARE(f.port->writes, expected);
+    QCOMPARE(litDuringHolds, codes);
+    QCOMPARE(leds->value(), 0);
+}
+
+// A click during a letter's hold that draws, shows the rules or asks for a letter afterwards, or a "FIN" that waits.
+void CodesGameTest::letterHoldDropsInput()
+{
+    FormFixture f;
+    f.click("Command5");
+    f.click("Command11");
+    f.form.solution = "INCA";
+    f.clock.duringHold = [&] {
+        for (const char* name : {"Command11", "Command10", "Command12", "Test", "Fin"})
+            f.click(name);
+    };
+    f.click("Command12");
+    QCOMPARE(f.endRequests, 1);
+    QCOMPARE(f.port->writes, (Writes{{0, 73}, {4000, 0}}));
+    QCOMPARE(f.form.solution, QStringLiteral("INCA"));
+    QCOMPARE(shownControls(f), sorted(alwaysShown + gameButtons + QStringList{"Command13"}));
+}
+
+// A wrong verdict, an answer of the wrong length judged, the box not as designed, or a game that does not end.
+void CodesGameTest::result_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message"); // empty: no box, the game goes on
+    QTest::addColumn<QString>("answerShown");
+    QTest::newRow("inca") << "INCA" << "inca" << "Bravo !" << "INCA";
+    QTest::newRow("INCA") << "INCA" << "INCA" << "Bravo !" << "INCA";
+    QTest::newRow("another word") << "INCA" << "rhum" << QStringLiteral("Désolé !") << "RHUM";
+    QTest::newRow("four blanks") << "INCA" << "    " << QStringLiteral("Désolé !") << "    ";
+    QTest::newRow("accented") << "IDEE" << QStringLiteral("idée") << QStringLiteral("Désolé !") << QStringLiteral("IDÉE");
+    QTest::newRow("combining accent is one letter")
+        << "IDEE" << QStringLiteral("ide\u0301e") << QStringLiteral("Désolé !") << QStringLiteral("IDE\u0301E");
+    QTest::newRow("INC") << "INCA" << "INC" << "" << "INC";
+    QTest::newRow("incas") << "INCA" << "incas" << "" << "incas";
+    QTest::newRow("empty") << "INCA" << "" << "" << "";
+}
+
+void CodesGameTest::result()
+{
+    QFETCH(QString, word);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, answerShown);
+    FormFixture f;
+    playLetters(f, word);
+    auto* text5 = f.control<QLineEdit>("Text5");
+    text5->setText(typed);
+    f.port->writes.clear();
+    const std::optional<ResultBox> box = clickResult(f);
+    QVERIFY(f.port->writes.isEmpty());
+    if (message.isEmpty()) {
+        QVERIFY(!box);
+        QCOMPARE(text5->text(), answerShown);
+        QCOMPARE(shownControls(f), sorted(alwaysShown + gameButtons + answerControls));
+        return;
+    }
+    QVERIFY(box);
+    QCOMPARE(box->title, QStringLiteral("Résultat"));
+    QCOMPARE(box->text, message);
+    QCOMPARE(box->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box->buttonCount, 1);
+    QCOMPARE(box->icon, QMessageBox::NoIcon);
+    QCOMPARE(box->answerShown, answerShown);
+    QCOMPARE(text5->text(), QString());
+    QCOMPARE(shownControls(f), sorted(alwaysShown + modeButtons));
+}
+
+// "Résultat" judging the word of the game before "Départ" was pressed again.
+void CodesGameTest::resultAfterANewDraw()
+{
+    FormFixture f;
+    playLetters(f, "INCA");
+    f.click("Command11");
+    f.form.solution = "RHUM";
+    f.control<QLineEdit>("Text5")->setText("rhum");
+    const std::optional<ResultBox> box = clickResult(f);
+    QVERIFY(box);
+    QCOMPARE(box->text, QStringLiteral("Bravo !"));
+}
+
+// A draw outside the thirty words, or one of them out of reach at either end.
+void CodesGameTest::wordFor_data()
+{
+    QTest::addColumn<double>("r");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("0") << 0.0 << "INCA";
+    QTest::newRow("just below 1/30") << std::nextafter(1.0 / 30, 0.0) << "INCA";
+    QTest::newRow("0,05") << 0.05 << "RHUM";
+    QTest::newRow("0,5") << 0.5 << "EMIR";
+    QTest::newRow("0,999999…") << std::nextafter(1.0, 0.0) << "SCIE";
+}
+
+void CodesGameTest::wordFor()
+{
+    QFETCH(double, r);
+    QFETCH(QString, word);
+    FormFixture f;
+    WordGame game(f.module);
+    game.startUp(1);
+    QCOMPARE(game.mots, thirtyWords);
+    QCOMPARE(game.wordFor(r), word);
+}
+
+// A word that is never drawn, drawn from outside the list, or drawn far more often than the others.
+void CodesGameTest::drawsReachEveryWordAlike()
+{
+    FormFixture f;
+    WordGame game(f.module);
+    game.startUp(20240917);
+    QHash<QString, int> times;
+    for (const QString& word : draws(game, 3000))
+        ++times[word];
+    QCOMPARE(sorted(times.keys()), sorted(thirtyWords));
+    for (const int count : std::as_const(times))
+        QVERIFY2(count > 60 && count < 140, qPrintable(QString::number(count))); // about 100 each
+}
+
+// Two seeds, even differing only in their high half, that draw the same series.
+void CodesGameTest::seedsGiveTheirOwnSeries()
+{
+    FormFixture f;
+    WordGame first(f.module);
+    WordGame second(f.module);
+    WordGame third(f.module);
+    first.startUp(1);
+    second.startUp(2);
+    third.startUp(1 + (quint64(1) << 32));
+    const QStringList series = draws(first, 20);
+    QVERIFY(series != draws(second, 20));
+    QVERIFY(series != draws(third, 20));
+}
+
+// A program that draws the same words at every run, or draws before its word table is filled.
+void CodesGameTest::everyRunDrawsItsOwnSeries()
+{
+    const auto play = [] {
+        FormFixture f;
+        f.click("Command5");
+        QStringList words;
+        for (int i = 0; i < 1000; ++i) {
+            f.click("Command11");
+            words.append(f.form.solution);
+        }
+        return words;
+    };
+    const QStringList firstRun = play();
+    const QStringList secondRun = play();
+    QCOMPARE(sorted(QSet<QString>(firstRun.begin(), firstRun.end()).values()), sorted(thirtyWords));
+    QVERIFY(firstRun != secondRun);
+}
+
+QTEST_MAIN(CodesGameTest)
+#include "test_codes_game.moc"
