@@ -28,9 +28,10 @@ int main(int argc, char* argv[])
     parser.addVersionOption();
     const QCommandLineOption portOption(
         QStringLiteral("port"),
-        QStringLiteral("Périphérique du module : un port parallèle (/dev/parport1…), ou un FIFO ou un fichier "
-                       "qui reçoit chaque octet. Par défaut : /dev/parport0."),
-        QStringLiteral("chemin"));
+        QStringLiteral("Périphérique du module : un port parallèle (/dev/parport1…), une carte série USB "
+                       "(/dev/ttyACM0, /dev/ttyUSB0…), « ftdi » pour le premier adaptateur FTDI FT232R ou "
+                       "FT245R, ou un FIFO ou un fichier qui reçoit chaque octet. Par défaut : /dev/parport0."),
+        QStringLiteral("périphérique"));
     parser.addOption(portOption);
     parser.process(app);
 

@@ -15,34 +15,21 @@ DevicePort::~DevicePort()
         ::close(fd);
 }
 
-bool DevicePort::write(std::uint8_t value)
+QString DevicePort::attach()
 {
-    if (!opened) {
-        opened = true;
-        const Opened result = open();
-        fd = result.fd;
-        problem = result.problem;
-    }
-    if (fd < 0)
-        return false;
-    if (put(fd, value))
-        return true;
-    problem = QStringLiteral("Écriture impossible sur %1 (%2) : relancer le programme.")
-                  .arg(deviceName(), systemError(errno));
-    ::close(fd);
-    fd = -1;
-    return false;
+    Opened opened = open();
+    fd = opened.fd;
+    return opened.problem;
 }
 
-QString DevicePort::description() const
+QString DevicePort::send(std::uint8_t value)
 {
-    if (!opened)
-        return QStringLiteral("Voyants à l'écran. Module attendu sur le %1 : "
-                              "« Test de la liaison » le vérifie.")
-            .arg(deviceName());
-    if (fd >= 0)
-        return QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du %1.").arg(deviceName());
-    return problem + QStringLiteral(" Les voyants s'allument seulement à l'écran.");
+    return put(fd, value) ? QString() : systemError(errno);
+}
+
+bool DevicePort::put(int fd, std::uint8_t value)
+{
+    return ::write(fd, &value, 1) == 1;
 }
 
 QString systemError(int error)

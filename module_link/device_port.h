@@ -2,13 +2,11 @@
 // A port behind a device file, opened at its first write and kept open for the whole run.
 #pragma once
 
-#include "port.h"
+#include "lazy_port.h"
 
-class DevicePort : public Port {
+class DevicePort : public LazyPort {
 public:
     ~DevicePort() override;
-    bool write(std::uint8_t value) final;
-    QString description() const final;
 
 protected:
     explicit DevicePort(QString path);
@@ -18,16 +16,16 @@ protected:
         QString problem; // why the module cannot be reached and what to do, when fd is -1
     };
     virtual Opened open() = 0;
-    virtual bool put(int fd, std::uint8_t value) = 0;
-    // The device as the status line names it, such as "port parallèle /dev/parport0".
-    virtual QString deviceName() const = 0;
+    // Hands one byte to the device; a plain write, unless the device wants another call.
+    virtual bool put(int fd, std::uint8_t value);
 
     const QString path;
 
 private:
+    QString attach() final;
+    QString send(std::uint8_t value) final;
+
     int fd = -1;
-    bool opened = false;
-    QString problem;
 };
 
 // The reason of a failed system call, in the system's words.

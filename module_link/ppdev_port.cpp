@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ppdev_port.h"
 
+#include <QDir>
 #include <condition_variable>
 #include <fcntl.h>
 #include <linux/parport.h>
@@ -47,14 +48,21 @@ int claimWithTimeout(int fd, std::chrono::milliseconds timeout)
 
 } // namespace
 
-QString PpdevPort::openProblem(const QString& path, int error)
+QString PpdevPort::openProblem(const QString& path, int error, const QString& usbPrinters)
 {
     if (error == EACCES || error == EPERM)
         return QStringLiteral("Accès refusé à %1 : ajouter l'utilisateur au groupe lp, "
                               "puis rouvrir la session.").arg(path);
-    if (error == ENOENT || error == ENXIO || error == ENODEV)
+    if (error == ENOENT || error == ENXIO || error == ENODEV) {
+        const QFileInfoList printers = QDir(usbPrinters).entryInfoList({QStringLiteral("lp*")}, QDir::Files | QDir::System);
+        if (!printers.isEmpty())
+            return QStringLiteral("Aucun port parallèle trouvé (%1) ; un adaptateur USB-imprimante (%2) "
+                                  "ne peut pas piloter les voyants : brancher le module par une carte "
+                                  "série USB (--port /dev/ttyACM0) ou un adaptateur FTDI (--port ftdi).")
+                .arg(path, printers.first().filePath());
         return QStringLiteral("Aucun port parallèle trouvé (%1) : brancher le module sur un PC "
                               "qui en a un (modules parport_pc et ppdev chargés).").arg(path);
+    }
     return QStringLiteral("Port parallèle %1 inutilisable (%2).").arg(path, systemError(error));
 }
 

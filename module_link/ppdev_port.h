@@ -14,8 +14,12 @@ public:
 
     explicit PpdevPort(QString path = defaultPath);
 
+    // Where the kernel puts USB printer adapters, which look like a parallel port but are not one.
+    static constexpr auto usbPrinterFolder = "/dev/usb";
+
     // What the status line says when the device cannot be opened or claimed (an errno).
-    static QString openProblem(const QString& path, int error);
+    // With no parallel port, a USB printer adapter found in usbPrinters is named as such.
+    static QString openProblem(const QString& path, int error, const QString& usbPrinters = usbPrinterFolder);
     static QString claimProblem(const QString& path, int error);
 
 protected:

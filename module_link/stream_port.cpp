@@ -4,7 +4,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 StreamPort::StreamPort(QString path)
     : DevicePort(std::move(path))
@@ -29,11 +28,6 @@ DevicePort::Opened StreamPort::open()
     if (error == EACCES || error == EPERM)
         return {-1, QStringLiteral("Accès refusé au flux %1 : vérifier ses droits.").arg(path)};
     return {-1, QStringLiteral("Flux %1 inutilisable (%2).").arg(path, systemError(error))};
-}
-
-bool StreamPort::put(int fd, std::uint8_t value)
-{
-    return ::write(fd, &value, 1) == 1;
 }
 
 QString StreamPort::deviceName() const

@@ -11,6 +11,5 @@ public:
 
 protected:
     Opened open() override;
-    bool put(int fd, std::uint8_t value) override;
     QString deviceName() const override;
 };

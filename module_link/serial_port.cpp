@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "serial_port.h"
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// Raw 9600 8N1: every byte leaves as it is, none is echoed, translated or taken for a
+// control character, and no handshake line can stop the output.
+bool setRawLine(int fd)
+{
+    termios settings {};
+    if (::tcgetattr(fd, &settings) != 0)
+        return false;
+    ::cfmakeraw(&settings);
+    settings.c_cflag &= ~(CSTOPB | CRTSCTS);
+    settings.c_cflag |= CLOCAL | CREAD;
+    // Many boards restart when DTR rises; keeping it up when the line closes spares
+    // them a restart, and the loss of the first bytes, at the program's next start.
+    settings.c_cflag &= ~HUPCL;
+    settings.c_iflag &= ~(IXON | IXOFF | IXANY);
+    return ::cfsetispeed(&settings, B9600) == 0 && ::cfsetospeed(&settings, B9600) == 0
+        && ::tcsetattr(fd, TCSANOW, &settings) == 0;
+}
+
+} // namespace
+
+SerialPort::SerialPort(QString path)
+    : DevicePort(std::move(path))
+{
+}
+
+QString SerialPort::problem(const QString& path, int error)
+{
+    if (error == EACCES || error == EPERM)
+        return QStringLiteral("Accès refusé à %1 : ajouter l'utilisateur au groupe dialout, "
+                              "puis rouvrir la session.").arg(path);
+    if (error == ENOENT || error == ENXIO || error == ENODEV)
+        return QStringLiteral("Aucune carte série trouvée (%1) : brancher la carte des voyants, "
+                              "puis relancer le programme.").arg(path);
+    if (error == ENOTTY)
+        return QStringLiteral("%1 n'est pas une ligne série : vérifier l'option --port.").arg(path);
+    return QStringLiteral("Ligne série %1 inutilisable (%2).").arg(path, systemError(error));
+}
+
+DevicePort::Opened SerialPort::open()
+{
+    // O_NOCTTY: the board must never become the program's controlling terminal.
+    // O_NONBLOCK: neither the open nor a write may wait on the line and freeze the window.
+    const int fd = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {-1, problem(path, errno)};
+    if (!setRawLine(fd)) {
+        const int error = errno;
+        ::close(fd);
+        return {-1, problem(path, error)};
+    }
+    return {fd, {}};
+}
+
+QString SerialPort::deviceName() const
+{
+    return QStringLiteral("port série %1").arg(path);
+}
