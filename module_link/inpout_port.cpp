@@ -45,5 +45,7 @@ QString InpOutPort::send(std::uint8_t value)
 
 QString InpOutPort::deviceName() const
 {
-    return QStringLiteral("port parallèle %1 (%2)").arg(Module_DLL::dataRegister).arg(QString::fromLatin1(libraryName));
+    return QStringLiteral("port parallèle %1 (%2)")
+        .arg(Module_DLL::dataRegister)
+        .arg(QString::fromLatin1(libraryName));
 }

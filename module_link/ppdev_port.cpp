@@ -54,7 +54,8 @@ QString PpdevPort::openProblem(const QString& path, int error, const QString& us
         return QStringLiteral("Accès refusé à %1 : ajouter l'utilisateur au groupe lp, "
                               "puis rouvrir la session.").arg(path);
     if (error == ENOENT || error == ENXIO || error == ENODEV) {
-        const QFileInfoList printers = QDir(usbPrinters).entryInfoList({QStringLiteral("lp*")}, QDir::Files | QDir::System);
+        const QFileInfoList printers =
+            QDir(usbPrinters).entryInfoList({QStringLiteral("lp*")}, QDir::Files | QDir::System);
         if (!printers.isEmpty())
             return QStringLiteral("Aucun port parallèle trouvé (%1) ; un adaptateur USB-imprimante (%2) "
                                   "ne peut pas piloter les voyants : brancher le module par une carte "

@@ -161,7 +161,8 @@ void MorePortsTest::missingSerialBoard()
     const QString path = QStringLiteral("/dev/ttyVOYANTIX-absent");
     auto port = choosePort(path);
     QVERIFY(!port->write(255));
-    QCOMPARE(port->description(), SerialPort::problem(path, ENOENT) + QStringLiteral(" Les voyants s'allument seulement à l'écran."));
+    QCOMPARE(port->description(),
+             SerialPort::problem(path, ENOENT) + QStringLiteral(" Les voyants s'allument seulement à l'écran."));
 }
 
 // A refused or unsuitable line reported without telling the teacher what to do.
