@@ -33,9 +33,15 @@ QList<int> toCodePage1252(const QString& text)
     const QString composed = text.normalized(QString::NormalizationForm_C);
     QList<int> codes;
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, composed);
-    for (qsizetype start = 0, end = graphemes.toNextBoundary(); end > 0; start = end, end = graphemes.toNextBoundary()) {
+    qsizetype start = 0;
+    for (qsizetype end = graphemes.toNextBoundary(); end > 0; end = graphemes.toNextBoundary()) {
+        // Qt 6.4 may put a boundary between the halves of a surrogate pair, as after the
+        // Myanmar letter U+1080 followed by a flag's letter; no character ends there.
+        if (end < composed.size() && composed.at(end - 1).isHighSurrogate() && composed.at(end).isLowSurrogate())
+            continue;
         const QList<uint> points = composed.mid(start, end - start).toUcs4();
         codes.append(points.size() == 1 ? codeOf(points.front()) : missingCharacterCode);
+        start = end;
     }
     return codes;
 }

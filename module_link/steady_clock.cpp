@@ -14,17 +14,19 @@ Clock::Nanoseconds SteadyClock::now() const
 
 void SteadyClock::waitUntil(Nanoseconds deadline)
 {
-    // The event loop's timers have millisecond grain and may wake a little late,
-    // so it is left a millisecond early and the rest is a plain sleep.
-    constexpr auto finalSleep = 2ms;
+    // The event loop's timers have millisecond grain and wake about a millisecond late,
+    // several when the machine is busy, so the loop is left this long before the deadline
+    // and the rest is a plain sleep, which ends within a tenth of a millisecond. Less than
+    // half a frame without events goes unseen.
+    constexpr auto precisePart = 8ms;
     for (auto left = deadline - now(); left > 0ns; left = deadline - now()) {
-        if (left <= finalSleep) {
+        if (left <= precisePart) {
             std::this_thread::sleep_for(left);
             continue;
         }
         QEventLoop loop;
-        const auto wake = std::chrono::duration_cast<std::chrono::milliseconds>(left - finalSleep / 2);
-        QTimer::singleShot(wake, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(left - precisePart), Qt::PreciseTimer,
+                           &loop, &QEventLoop::quit);
         loop.exec();
     }
 }

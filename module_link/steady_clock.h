@@ -8,6 +8,6 @@ class SteadyClock : public Clock {
 public:
     Nanoseconds now() const override;
     // Sleeps in the application's event loop, so the window repaints during a hold;
-    // the last millisecond is slept precisely outside it.
+    // the last few milliseconds are slept precisely outside it.
     void waitUntil(Nanoseconds deadline) override;
 };

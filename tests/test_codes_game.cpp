@@ -131,6 +131,8 @@ void CodesGameTest::caption_data()
     QTest::newRow("e and a combining acute") << QStringLiteral("Le\u0301a") << " 76 233 97";
     QTest::newRow("accent with no composed form") << QStringLiteral("q\u0303a") << " 63 97";
     QTest::newRow("C1 control") << QStringLiteral("a\u0080") << " 97 63";
+    // Qt 6.4 finds a character end inside the flag letter's surrogate pair here.
+    QTest::newRow("Myanmar letter, flag letter") << QStringLiteral("\u1080\U0001F1EB") << " 63 63";
 }
 
 void CodesGameTest::caption()

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// From the byte written to the on-screen LEDs repainted with it, in the real window on X,
+// during a chaser at "0,1 s"; and the processor time the window's chaser takes.
+#include "figures.h"
+#include "form1.h"
+#include "led_strip.h"
+#include "module_dll.h"
+#include "processor_time.h"
+#include "stamping_port.h"
+#include "steady_clock.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+struct Repaint {
+    Clock::Nanoseconds at;
+    std::uint8_t value;
+};
+
+// Notes the end of every window update in which the LEDs were painted: by then the
+// widgets have been drawn and the result handed to the X server.
+class RepaintWatch : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    void watch(LedStrip* leds, const Clock* clock)
+    {
+        this->leds = leds;
+        this->clock = clock;
+        leds->installEventFilter(this);
+    }
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const bool update = event->type() == QEvent::UpdateRequest;
+        const bool result = QApplication::notify(receiver, event);
+        if (update && paintedValue) {
+            repaints.append({clock->now(), *paintedValue});
+            paintedValue.reset();
+        }
+        return result;
+    }
+
+    QList<Repaint> repaints;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == leds && event->type() == QEvent::Paint)
+            paintedValue = leds->value();
+        return false;
+    }
+
+private:
+    LedStrip* leds = nullptr;
+    const Clock* clock = nullptr;
+    std::optional<std::uint8_t> paintedValue;
+};
+
+// For each write, the time until the first repaint at or after it that shows its byte.
+QList<double> latencies(const QList<StampingPort::Write>& writes, const QList<Repaint>& repaints, int& unseen)
+{
+    QList<double> milliseconds;
+    for (const StampingPort::Write& write : writes) {
+        const auto shown = std::find_if(repaints.begin(), repaints.end(), [&](const Repaint& repaint) {
+            return repaint.at >= write.at && repaint.value == write.value;
+        });
+        if (shown == repaints.end())
+            ++unseen;
+        else
+            milliseconds.append(std::chrono::duration<double, std::milli>(shown->at - write.at).count());
+    }
+    return milliseconds;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    RepaintWatch app(argc, argv);
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+        printFailure(QStringLiteral("LED latency"), QStringLiteral("needs an X server (scripts/bench starts Xvfb)"));
+        return 1;
+    }
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    SteadyClock clock;
+    auto* port = new StampingPort(clock);
+    Module_DLL module(std::unique_ptr<Port>(port), clock);
+    Form1 form(module, [] {});
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        printFailure(QStringLiteral("LED latency"), QStringLiteral("the window was never shown"));
+        return 1;
+    }
+    app.watch(form.findChild<LedStrip*>(QStringLiteral("voyants")), &clock);
+    const auto click = [&](QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); };
+    click(form.findChild<QWidget*>(QStringLiteral("Command3")));
+    click(form.findChildren<QRadioButton*>(QStringLiteral("Option1")).at(2));
+    QTest::qWait(200);
+
+    constexpr int chasers = 2;
+    const double processorStart = processorSeconds();
+    const auto wallStart = clock.now();
+    port->writes.clear();
+    for (int run = 0; run < chasers; ++run)
+        click(form.findChild<QWidget*>(QStringLiteral("Command9")));
+    const double wall = std::chrono::duration<double>(clock.now() - wallStart).count();
+    const double processor = processorSeconds() - processorStart;
+    QTest::qWait(200); // the last write, 0, is painted once the click handler has returned
+
+    int unseen = 0;
+    const QList<double> milliseconds = latencies(port->writes, app.repaints, unseen);
+    const QString figure = QStringLiteral("write to on-screen LEDs, median / max (%1 writes, Xvfb)").arg(port->writes.size());
+    if (unseen > 0) {
+        printFailure(figure, QStringLiteral("%1 writes never shown").arg(unseen));
+    } else {
+        const double worst = percentile(milliseconds, 1.0);
+        printFigure(figure, QStringLiteral("%1 / %2 ms").arg(fixed(median(milliseconds)), fixed(worst)), QStringLiteral("≤ 16 ms"),
+                    worst <= 16);
+    }
+    printFigure(QStringLiteral("processor use, window's chaser at 0,1 s with repaints (Xvfb)"),
+                QStringLiteral("%1 % of %2 s").arg(fixed(100 * processor / wall), fixed(wall)), QStringLiteral("≤ 1 %"),
+                processor / wall <= 0.01);
+    return 0;
+}

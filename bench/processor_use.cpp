@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Processor time over wall time during a chaser at "0,1 s": the real hold against a busy wait.
+#include "chaser.h"
+#include "figures.h"
+#include "module_dll.h"
+#include "processor_time.h"
+#include "stamping_port.h"
+#include "steady_clock.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+
+// The hold done literally as a loop that reads the clock until the deadline has passed,
+// as the first version of the program did; only here, to compare with.
+class BusyWaitClock : public SteadyClock {
+public:
+    void waitUntil(Nanoseconds deadline) override
+    {
+        while (now() < deadline) {
+        }
+    }
+};
+
+struct Use {
+    double processor; // seconds
+    double wall;      // seconds
+    double share() const { return processor / wall; }
+};
+
+Use chaserUse(Clock& clock)
+{
+    Module_DLL module(std::make_unique<StampingPort>(clock), clock);
+    Chaser chaser(module);
+    const double processorStart = processorSeconds();
+    const auto wallStart = clock.now();
+    chaser.run(0.1);
+    return {processorSeconds() - processorStart, std::chrono::duration<double>(clock.now() - wallStart).count()};
+}
+
+QString percent(const Use& use)
+{
+    return QStringLiteral("%1 % of %2 s").arg(fixed(100 * use.share(), 2), fixed(use.wall, 2));
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTimer::singleShot(0, &app, [&] {
+        SteadyClock steady;
+        BusyWaitClock busy;
+        const Use held = chaserUse(steady);
+        const Use spun = chaserUse(busy);
+        printFigure(QStringLiteral("processor use, chaser at 0,1 s, SteadyClock hold"), percent(held),
+                    QStringLiteral("≤ 1 %"), held.share() <= 0.01);
+        printFigure(QStringLiteral("processor use, same chaser, busy-wait hold"), percent(spun),
+                    QStringLiteral("about 100 %"), spun.share() > 0.9);
+        printFigure(QStringLiteral("processor use, busy wait / SteadyClock"),
+                    QStringLiteral("%1 ×").arg(fixed(spun.share() / held.share(), 0)), QStringLiteral("≥ 100 ×"),
+                    spun.share() / held.share() >= 100);
+        app.quit();
+    });
+    return app.exec();
+}

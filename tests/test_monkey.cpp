@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A monkey at the mouse and keyboard: thousands of random clicks, keys and texts on the window,
+// checking after each one that the window is still whole and in one of its states.
+#include "form_fixture.h"
+#include "input_gate.h"
+#include "led_strip.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QtTest>
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void randomInputKeepsTheWindowWhole();
+};
+
+namespace {
+
+constexpr quint32 defaultSeed = 1789;
+constexpr int events = 3000;
+
+// The states of the window a pupil can meet, as the sorted names of the controls they show
+// (the band of the on-screen LEDs aside): main, the four panels, and in the game waiting,
+// letter n (with the answer controls too after "Départ" in the answer state) and answer,
+// each with or without the rules.
+QList<QStringList> windowStates()
+{
+    const QStringList always{"Label1", "Test", "Fin", "Label7"};
+    const QStringList modes{"Command1", "Command2", "Command3", "Command4", "Command5"};
+    const QStringList options{"Option1", "Option1", "Option1"};
+    const QStringList answer{"Label8", "Text5", "Command16"};
+    QList<QStringList> states{
+        always + modes,
+        always + modes + QStringList{"Label2", "Text1", "Command6"},
+        always + modes + QStringList{"Label3", "Label5", "Text2", "Command7"} + options,
+        always + modes + QStringList{"Label5", "Command9"} + options,
+        always + modes + QStringList{"Label4", "Label6", "Text3", "Command8"},
+    };
+    QList<QStringList> gameSteps{{}, answer};
+    for (const char* letter : {"Command12", "Command13", "Command14", "Command15"})
+        gameSteps << QStringList{letter} << QStringList{letter} + answer;
+    for (const QStringList& step : gameSteps) {
+        states << always + QStringList{"Command10", "Command11"} + step;
+        states << always + QStringList{"Command10", "Command11", "Text4"} + step;
+    }
+    for (QStringList& state : states)
+        state.sort();
+    return states;
+}
+
+const QList<Qt::Key> keys{
+    Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Backspace,
+    Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Home,
+    Qt::Key_End,  Qt::Key_Escape, Qt::Key_A,     Qt::Key_C,      Qt::Key_V,     Qt::Key_X,
+    Qt::Key_Z,    Qt::Key_5,
+};
+
+// What pupils type, and what they might paste: digits, signs, separators, accents,
+// characters outside the code page, a combining accent and a character beyond 16 bits.
+const QStringList typed{"0", "1", "2", "5", "9", ",", ".", "-", "+", "e", " ", "a", "I", "n", "C",
+                        "é", "É", "ç", "€", "œ", "Ω", "\u0301", "😀", "\t"};
+
+class Monkey {
+public:
+    Monkey(FormFixture& f, quint32 seed)
+        : f(f)
+        , random(seed)
+        , states(windowStates())
+        , gate(f.form.findChild<InputGate*>())
+        , command7(f.control("Command7"))
+        , leds(f.control<LedStrip>("voyants"))
+    {
+        // The result box waits for its OK; the monkey presses it, as a pupil would.
+        QObject::connect(&answerTheBox, &QTimer::timeout, &answerTheBox, [this] { pressOk(); });
+        answerTheBox.start(0);
+        f.clock.duringHold = [this] { actDuringHold(); };
+    }
+
+    // One random event on the shown controls, then the checks of the whole window.
+    void act()
+    {
+        sendRandomEvent();
+        QCoreApplication::processEvents();
+        check();
+    }
+
+    QString problem; // the first broken rule, with the event that broke it
+    int resultBoxes = 0;
+
+private:
+    QList<QWidget*> shownControls() const
+    {
+        QList<QWidget*> shown;
+        for (QWidget* widget : f.form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (widget->isVisible() && !widget->objectName().isEmpty())
+                shown.append(widget);
+        }
+        return shown;
+    }
+
+    void sendRandomEvent()
+    {
+        const QList<QWidget*> shown = shownControls();
+        const int kind = random.bounded(10);
+        if (kind < 5) {
+            QWidget* target = shown.at(random.bounded(shown.size()));
+            const QPoint at(random.bounded(target->width()), random.bounded(target->height()));
+            note(target, QStringLiteral("click at %1,%2").arg(at.x()).arg(at.y()));
+            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+        } else if (kind < 8) {
+            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &f.form;
+            const Qt::Key key = keys.at(random.bounded(keys.size()));
+            const Qt::KeyboardModifiers modifiers = random.bounded(5) == 0 ? Qt::ControlModifier : Qt::NoModifier;
+            note(target, QStringLiteral("key %1%2").arg(modifiers ? "Ctrl+" : "").arg(QKeySequence(key).toString()));
+            QTest::keyClick(target, key, modifiers);
+        } else {
+            QList<QWidget*> boxes;
+            for (QWidget* widget : shown) {
+                if (qobject_cast<QLineEdit*>(widget))
+                    boxes.append(widget);
+            }
+            QWidget* target = boxes.isEmpty() ? &f.form : boxes.at(random.bounded(boxes.size()));
+            QStringList characters;
+            for (int length = 1 + random.bounded(5); length > 0; --length)
+                characters << typed.at(random.bounded(typed.size()));
+            // Half of the texts replace what the box held, as a pupil who selects it all first.
+            const bool replacing = random.bounded(2) == 0;
+            note(target, QStringLiteral("%1 \"%2\"").arg(replacing ? "text replacing all" : "text", characters.join(QString())));
+            if (replacing)
+                QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+            for (const QString& character : characters)
+                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, character, Qt::NoModifier);
+        }
+    }
+
+    void note(QWidget* target, const QString& what)
+    {
+        if (holdDepth == 0)
+            sequenceStarter = target;
+        lastEvent = QStringLiteral("%1 on %2").arg(what, target->objectName());
+    }
+
+    // A random event in the middle of a hold, which the window must drop: no handler may
+    // start inside the running one, and nothing the pupil sees may change.
+    void actDuringHold()
+    {
+        if (holdDepth > 0)
+            fail(QStringLiteral("a hold started inside another"));
+        const bool countRuns = sequenceStarter == command7;
+        if (command7->isEnabled() == countRuns)
+            fail(QStringLiteral("\"Envoi\" of the count is %1 during a hold").arg(countRuns ? "enabled" : "disabled"));
+        ++holdDepth;
+        const QString before = seen();
+        sendRandomEvent();
+        if (seen() != before)
+            fail(QStringLiteral("the window changed during a hold"));
+        --holdDepth;
+    }
+
+    // What the pupil sees of the activities: shown controls, texts, the option, the count's button.
+    QString seen() const
+    {
+        QStringList parts = f.visible();
+        for (const char* name : {"Text1", "Text2", "Text3", "Text5"})
+            parts << f.control<QLineEdit>(name)->text();
+        parts << f.control<QLabel>("Label6")->text();
+        for (QRadioButton* option : f.form.findChildren<QRadioButton*>("Option1"))
+            parts << QString::number(option->isChecked());
+        parts << QString::number(command7->isEnabled());
+        return parts.join(QLatin1Char('|'));
+    }
+
+    void pressOk()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box || box->windowTitle() != QStringLiteral("Résultat")
+            || (box->text() != QStringLiteral("Bravo !") && box->text() != QStringLiteral("Désolé !")))
+            fail(QStringLiteral("an unexpected box: %1").arg(modal->windowTitle()));
+        ++resultBoxes;
+        if (box)
+            box->button(QMessageBox::Ok)->click();
+        else
+            modal->close();
+    }
+
+    void check()
+    {
+        if (!f.form.isVisible())
+            fail(QStringLiteral("the window is gone"));
+        if (gate->isClosed())
+            fail(QStringLiteral("the window still drops input after the sequence"));
+        for (; checkedWrites < f.port->writes.size(); ++checkedWrites) {
+            const int byte = f.port->writes.at(checkedWrites).second;
+            if (byte < 0 || byte > 255)
+                fail(QStringLiteral("byte %1 written").arg(byte));
+        }
+        const int last = f.port->writes.isEmpty() ? 0 : f.port->writes.last().second;
+        if (leds->value() != last)
+            fail(QStringLiteral("the LEDs show %1, the port got %2").arg(leds->value()).arg(last));
+        QStringList shown = f.visible();
+        shown.removeAll(QStringLiteral("voyants"));
+        shown.removeAll(QStringLiteral("etat"));
+        shown.sort();
+        if (!states.contains(shown))
+            fail(QStringLiteral("shown controls %1 are no state of the window").arg(shown.join(' ')));
+        if (!command7->isEnabled())
+            fail(QStringLiteral("\"Envoi\" of the count disabled with no count running"));
+    }
+
+    void fail(const QString& what)
+    {
+        if (problem.isEmpty())
+            problem = QStringLiteral("%1, after %2").arg(what, lastEvent);
+    }
+
+    FormFixture& f;
+    QRandomGenerator random;
+    const QList<QStringList> states;
+    InputGate* gate;
+    QWidget* command7;
+    LedStrip* leds;
+    QTimer answerTheBox;
+    QWidget* sequenceStarter = nullptr;
+    QString lastEvent;
+    int holdDepth = 0;
+    qsizetype checkedWrites = 0;
+};
+
+} // namespace
+
+// A click, key or text that breaks the window, writes a wrong byte, leaves it in no state of
+// its design, loses the count's button, or starts one sequence inside another.
+void MonkeyTest::randomInputKeepsTheWindowWhole()
+{
+    bool seedGiven = false;
+    const auto given = quint32(qEnvironmentVariableIntValue("VOYANTIX_MONKEY_SEED", &seedGiven));
+    const quint32 seed = seedGiven ? given : defaultSeed;
+    FormFixture f;
+    QApplication::setActiveWindow(&f.form);
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    Monkey monkey(f, seed);
+    for (int event = 1; event <= events; ++event) {
+        monkey.act();
+        QVERIFY2(monkey.problem.isEmpty(),
+                 qPrintable(QStringLiteral("event %1 of seed %2 (VOYANTIX_MONKEY_SEED=%2 replays it): %3")
+                                .arg(event)
+                                .arg(seed)
+                                .arg(monkey.problem)));
+    }
+    qInfo("seed %u: %d events, %lld bytes written, %d results, %d end requests", seed, events,
+          qlonglong(f.port->writes.size()), monkey.resultBoxes, f.endRequests);
+}
+
+QTEST_MAIN(MonkeyTest)
+#include "test_monkey.moc"
