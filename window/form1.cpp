@@ -34,8 +34,12 @@ QWidget* createControl(Kind kind, const QString& text, QWidget* parent)
     switch (kind) {
     case Kind::Label:
         return new QLabel(text, parent);
-    case Kind::Button:
-        return new QPushButton(text, parent);
+    case Kind::Button: {
+        auto* button = new QPushButton(text, parent);
+        // Enter and Return press the focused button, as Space does.
+        button->setAutoDefault(true);
+        return button;
+    }
     case Kind::TextBox:
         return new QLineEdit(text, parent);
     case Kind::Option:
@@ -127,7 +131,9 @@ void Form1::build(const ControlRow& row)
         option->setProperty("index", int(index));
         Option1[index] = option;
     }
-    widget->setAccessibleName(row.text.isEmpty() ? row.name : row.text);
+    // A screen reader names a control by its caption, or by what it is for where it has none.
+    if (const QString purpose = purposes().value(row.name); !purpose.isEmpty())
+        widget->setAccessibleName(purpose);
 }
 
 template <typename Widget>
@@ -227,8 +233,9 @@ void Form1::Command4_Click()
 void Form1::Command5_Click()
 {
     efface();
-    setShown({"Command1", "Command2", "Command3", "Command4", "Command5"}, false);
+    // Showing the game's buttons first hands the focus on to them, not round to "FIN".
     setShown({"Command10", "Command11"}, true);
+    setShown({"Command1", "Command2", "Command3", "Command4", "Command5"}, false);
 }
 
 void Form1::Fin_Click()
@@ -284,14 +291,22 @@ void Form1::Command9_Click()
 
 void Form1::Text3_Change()
 {
-    control<QLabel>("Label6")->clear();
+    showCodes({});
+}
+
+void Form1::showCodes(const QString& codes)
+{
+    auto* label = control<QLabel>("Label6");
+    label->setText(codes);
+    // The label is named by its purpose, so a screen reader gets the codes as its description.
+    label->setAccessibleDescription(codes);
 }
 
 void Form1::Command8_Click()
 {
     const QString name = control<QLineEdit>("Text3")->text();
     if (!name.isEmpty())
-        control<QLabel>("Label6")->setText(codesCaption(name));
+        showCodes(codesCaption(name));
 }
 
 void Form1::Command10_Click()
@@ -311,11 +326,12 @@ void Form1::showLetter(int n)
     static const char* const buttons[] = {"Command12", "Command13", "Command14", "Command15"};
     gate->run([&] {
         jeu.showLetter(solution, n);
-        control(buttons[n - 1])->hide();
+        // What comes next is shown before this button hides, so the focus moves on to it.
         if (n < WordGame::wordLength)
             control(buttons[n])->show();
         else
             setShown({"Text5", "Label8", "Command16"}, true);
+        control(buttons[n - 1])->hide();
     });
 }
 

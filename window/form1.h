@@ -57,6 +57,7 @@ private:
     void Command7_Click();
     void Command9_Click();
     void Text3_Change();
+    void showCodes(const QString& codes);
     void Command8_Click();
     void Command10_Click();
     void Command11_Click();

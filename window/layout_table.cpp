@@ -62,6 +62,19 @@ const QList<ControlRow>& layoutTable()
     return rows;
 }
 
+const QHash<QString, QString>& purposes()
+{
+    static const QHash<QString, QString> names{
+        {"Text1", "Nombre à afficher"},
+        {"Text2", "N, dernier nombre du comptage"},
+        {"Text3", "Prénom"},
+        {"Label6", "Codes des caractères"},
+        {"Text4", "Règles du jeu"},
+        {"Text5", "Votre mot"},
+    };
+    return names;
+}
+
 const QStringList& tabOrder()
 {
     static const QStringList order{

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -51,6 +52,9 @@ inline const QColor windowColour{255, 224, 192};
 inline constexpr FontRow windowFont{"Comic Sans MS", 7.8, false};
 
 const QList<ControlRow>& layoutTable();
+
+// What each control without a caption of its own is for: a screen reader reads it as the control's name.
+const QHash<QString, QString>& purposes();
 
 // The order in which Tab walks the controls.
 const QStringList& tabOrder();

@@ -1,12 +1,39 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "led_strip.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QRadialGradient>
+
+namespace {
+
+// What assistive technology gets of the LEDs: a read-only text whose value is the byte shown.
+class AccessibleLedStrip : public QAccessibleWidget {
+public:
+    explicit AccessibleLedStrip(QWidget* strip)
+        : QAccessibleWidget(strip, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return QAccessibleWidget::text(kind == QAccessible::Value ? QAccessible::Description : kind);
+    }
+};
+
+QAccessibleInterface* accessibleLedStrip(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(LedStrip::staticMetaObject.className()) && object->isWidgetType())
+        return new AccessibleLedStrip(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 LedStrip::LedStrip(QWidget* parent)
     : QWidget(parent)
 {
+    [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(accessibleLedStrip), true);
     setAccessibleName(QStringLiteral("Voyants"));
     setValue(0);
 }
@@ -14,7 +41,10 @@ LedStrip::LedStrip(QWidget* parent)
 void LedStrip::setValue(std::uint8_t value)
 {
     shown = value;
-    setAccessibleDescription(QStringLiteral("%1, %2").arg(value, 8, 2, QLatin1Char('0')).arg(value));
+    const QString reading = QStringLiteral("%1, %2").arg(value, 8, 2, QLatin1Char('0')).arg(value);
+    setAccessibleDescription(reading);
+    QAccessibleValueChangeEvent changed(this, reading);
+    QAccessible::updateAccessibility(&changed);
     update();
 }
 

@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window as a pupil with a screen reader or without a mouse meets it: names, the LEDs' state, keys only.
+#include "form_fixture.h"
+#include "layout_table.h"
+#include "led_strip.h"
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void names_data();
+    void names();
+    void everyControlIsNamed();
+    void ledsTellTheirState();
+    void codesAreRead();
+    void countingWithKeysOnly_data();
+    void countingWithKeysOnly();
+    void gameWithKeysOnly();
+};
+
+namespace {
+
+QString accessibleName(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+QString focused()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+}
+
+void tab(int times)
+{
+    for (int step = 0; step < times; ++step)
+        press(Qt::Key_Tab);
+}
+
+// The window in front and focused, as after start-up, so keys go where a pupil's would.
+void activate(FormFixture& f)
+{
+    QApplication::setActiveWindow(&f.form);
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+}
+
+} // namespace
+
+// A screen reader reading a text box's contents, or nothing, where the pupil needs to hear what it is for.
+void AccessibilityTest::names_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("mode button") << "Command2" << "Comptage";
+    QTest::newRow("link test") << "Test" << "Test de la liaison";
+    QTest::newRow("option") << "Option1" << "1 s";
+    QTest::newRow("instruction") << "Label2" << "Entrer un nombre entier compris entre 0 et 255 :";
+    QTest::newRow("number") << "Text1" << "Nombre à afficher";
+    QTest::newRow("count") << "Text2" << "N, dernier nombre du comptage";
+    QTest::newRow("first name") << "Text3" << "Prénom";
+    QTest::newRow("codes") << "Label6" << "Codes des caractères";
+    QTest::newRow("rules") << "Text4" << "Règles du jeu";
+    QTest::newRow("word") << "Text5" << "Votre mot";
+    QTest::newRow("leds") << "voyants" << "Voyants";
+}
+
+void AccessibilityTest::names()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    FormFixture f;
+    QCOMPARE(accessibleName(f.control(control)), name);
+}
+
+// A control added to the window that a screen reader can only call "button" or "text".
+void AccessibilityTest::everyControlIsNamed()
+{
+    FormFixture f;
+    for (QWidget* widget : f.form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(!accessibleName(widget).isEmpty(), qPrintable(widget->objectName()));
+}
+
+// LEDs that assistive technology cannot read, or reads stale after a write.
+void AccessibilityTest::ledsTellTheirState()
+{
+    FormFixture f;
+    auto* leds = f.control<LedStrip>("voyants");
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(leds);
+    QCOMPARE(reader->role(), QAccessible::StaticText);
+    QStringList readDuringHold;
+    f.clock.duringHold = [&] { readDuringHold.append(reader->text(QAccessible::Value)); };
+    f.click("Test");
+    QCOMPARE(readDuringHold, QStringList{"11111111, 255"});
+    QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("00000000, 0"));
+    QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("00000000, 0"));
+}
+
+// Codes shown on screen that a screen reader, hearing the box's purpose, never reaches.
+void AccessibilityTest::codesAreRead()
+{
+    FormFixture f;
+    f.click("Command4");
+    f.control<QLineEdit>("Text3")->setText(QStringLiteral("Léa"));
+    f.click("Command8");
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(f.control("Label6"));
+    QCOMPARE(reader->text(QAccessible::Description), QStringLiteral(" 76 233 97"));
+    f.control<QLineEdit>("Text3")->setText(QStringLiteral("Léo"));
+    QCOMPARE(reader->text(QAccessible::Description), QString());
+}
+
+// A count that cannot be set up or started without the mouse.
+void AccessibilityTest::countingWithKeysOnly_data()
+{
+    QTest::addColumn<int>("pressKey");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void AccessibilityTest::countingWithKeysOnly()
+{
+    QFETCH(int, pressKey);
+    FormFixture f;
+    activate(f);
+    tab(3);
+    QCOMPARE(focused(), QStringLiteral("Command2"));
+    press(pressKey);
+    tab(4);
+    QCOMPARE(focused(), QStringLiteral("Text2"));
+    QTest::keyClicks(QApplication::focusWidget(), "3"); // Tab selected "10", so typing replaces it
+    tab(2);
+    QCOMPARE(focused(), QStringLiteral("Option1"));
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    QVERIFY(f.form.findChildren<QRadioButton*>("Option1").at(2)->isChecked());
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(focused(), QStringLiteral("Command7"));
+    press(pressKey);
+    QCOMPARE(f.port->writes, (QList<QPair<qint64, int>>{{0, 1}, {100, 2}, {200, 3}}));
+}
+
+// A letter button that throws the focus back to "FIN", where the next Space ends the program.
+void AccessibilityTest::gameWithKeysOnly()
+{
+    FormFixture f;
+    activate(f);
+    tab(6);
+    QCOMPARE(focused(), QStringLiteral("Command5"));
+    press(Qt::Key_Space);
+    QCOMPARE(focused(), QStringLiteral("Command10"));
+    tab(1);
+    press(Qt::Key_Space);
+    tab(1);
+    QStringList walked;
+    for (int letter = 0; letter < 4; ++letter) {
+        walked.append(focused());
+        press(Qt::Key_Space);
+    }
+    QCOMPARE(walked, (QStringList{"Command12", "Command13", "Command14", "Command15"}));
+    QCOMPARE(focused(), QStringLiteral("Text5"));
+    QTest::keyClicks(QApplication::focusWidget(), f.form.solution.toLower());
+    tab(1);
+    QString verdict;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        verdict = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    press(Qt::Key_Space);
+    QCOMPARE(verdict, QStringLiteral("Bravo !"));
+    QList<int> shown;
+    for (QChar letter : f.form.solution)
+        shown << letter.unicode() << 0;
+    QCOMPARE(f.port->bytes(), shown);
+    QCOMPARE(f.endRequests, 0);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "test_accessibility.moc"

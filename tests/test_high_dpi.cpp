@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window on a high-density screen (run with QT_SCALE_FACTOR set): in proportion, with every caption inside its control.
+#include "form_fixture.h"
+#include "layout_table.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QtTest>
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void inProportion();
+    void captionsFit_data();
+    void captionsFit();
+
+private:
+    double scale = 1;
+};
+
+namespace {
+
+// The controls of the table in its order, a name used by several controls giving each in turn.
+QList<QPair<const ControlRow*, QWidget*>> controlsOf(const Form1& form)
+{
+    QList<QPair<const ControlRow*, QWidget*>> controls;
+    QHash<QString, int> seen;
+    for (const ControlRow& row : layoutTable())
+        controls.append({&row, form.findChildren<QWidget*>(row.name).at(seen[row.name]++)});
+    return controls;
+}
+
+// Where the style draws the caption of a button, in the button's coordinates.
+QRect captionArea(QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const bool radio = qobject_cast<QRadioButton*>(button);
+    return button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents,
+                                           &option, button);
+}
+
+} // namespace
+
+void HighDpiTest::initTestCase()
+{
+    scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
+    QVERIFY2(scale > 1, "run with QT_SCALE_FACTOR above 1");
+}
+
+// Controls that keep their pixel size on a denser screen, so the window shrinks or its parts drift apart.
+void HighDpiTest::inProportion()
+{
+    FormFixture f;
+    QCOMPARE(f.form.devicePixelRatio(), scale);
+    QCOMPARE(f.form.width(), 667); // 10008 twips, in device-independent pixels as at scale 1
+    for (const auto& [row, widget] : controlsOf(f.form)) {
+        const QRect expected = toPixels(row->twips);
+        QCOMPARE(widget->pos(), expected.topLeft());
+        QCOMPARE(widget->width(), expected.width());
+        if (!(row->settings & AutoSize))
+            QCOMPARE(widget->height(), expected.height());
+    }
+    const QPixmap shot = f.form.grab();
+    QCOMPARE(shot.devicePixelRatio(), scale);
+    QCOMPARE(shot.size(), (QSizeF(f.form.size()) * scale).toSize()); // drawn at the screen's density, so sharp
+}
+
+// A caption cut off or running out of its control, once the window is drawn at a fractional scale.
+void HighDpiTest::captionsFit_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("main") << "";
+    QTest::newRow("numeration") << "Command1";
+    QTest::newRow("counting") << "Command2";
+    QTest::newRow("chaser") << "Command3";
+    QTest::newRow("codes") << "Command4";
+    QTest::newRow("game") << "Command5";
+}
+
+void HighDpiTest::captionsFit()
+{
+    QFETCH(QString, mode);
+    FormFixture f;
+    if (!mode.isEmpty())
+        f.click(mode);
+    if (mode == QStringLiteral("Command4")) {
+        f.control<QLineEdit>("Text3")->setText(QStringLiteral("Léa"));
+        f.click("Command8");
+    }
+    for (const auto& [row, widget] : controlsOf(f.form)) {
+        if (!widget->isVisible())
+            continue;
+        const QFontMetrics metrics = widget->fontMetrics();
+        const QString name = widget->objectName();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            const QRect area = captionArea(button);
+            QVERIFY2(metrics.horizontalAdvance(button->text()) <= area.width(), qPrintable(name));
+            QVERIFY2(metrics.height() <= area.height(), qPrintable(name));
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+            const QRect area = label->contentsRect();
+            if (label->wordWrap())
+                QVERIFY2(label->heightForWidth(area.width()) <= area.height(), qPrintable(name));
+            else
+                QVERIFY2(metrics.boundingRect(label->text()).width() <= area.width(), qPrintable(name));
+            QVERIFY2(metrics.height() <= area.height(), qPrintable(name));
+        }
+    }
+}
+
+QTEST_MAIN(HighDpiTest)
+#include "test_high_dpi.moc"
