@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
 #include <QtTest>
@@ -22,6 +23,7 @@ private slots:
     void countingWithKeysOnly_data();
     void countingWithKeysOnly();
     void gameWithKeysOnly();
+    void rulesReadLineByLine();
 };
 
 namespace {
@@ -183,6 +185,23 @@ void AccessibilityTest::gameWithKeysOnly()
         shown << letter.unicode() << 0;
     QCOMPARE(f.port->bytes(), shown);
     QCOMPARE(f.endRequests, 0);
+}
+
+// Rules that a keyboard user reaches with Tab but cannot move through, so a screen reader reads them in one block.
+void AccessibilityTest::rulesReadLineByLine()
+{
+    FormFixture f;
+    activate(f);
+    f.click("Command5");
+    f.click("Command10");
+    f.control("Command11")->setFocus();
+    tab(1);
+    QCOMPARE(focused(), QStringLiteral("Text4"));
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    QCOMPARE(f.control<QPlainTextEdit>("Text4")->textCursor().blockNumber(), 2);
+    tab(1);
+    QCOMPARE(focused(), QStringLiteral("Fin")); // Tab leaves the rules instead of typing into them
 }
 
 QTEST_MAIN(AccessibilityTest)

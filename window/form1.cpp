@@ -50,6 +50,8 @@ QWidget* createControl(Kind kind, const QString& text, QWidget* parent)
         auto* box = new QPlainTextEdit(text, parent);
         box->setReadOnly(true);
         box->setTabChangesFocus(true);
+        // A caret lets a pupil with a screen reader go through the rules line by line.
+        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         return box;
     }
     }
