@@ -16,6 +16,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("voyantix"));
     QApplication::setApplicationVersion(QStringLiteral(VOYANTIX_VERSION));
+    // The desktop matches the window to its menu entry, and so shows the program's icon.
+    QApplication::setDesktopFileName(QStringLiteral("voyantix"));
     // Fusion paints buttons in their own colours on every desktop.
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Arial's metrics, like the old "MS Sans Serif", keep captions inside their buttons.
