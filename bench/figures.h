@@ -16,6 +16,12 @@ inline void printFigure(const QString& figure, const QString& value, const QStri
                         << (met ? QStringLiteral("met") : QStringLiteral("MISSED")) << Qt::endl;
 }
 
+// A figure with no goal of its own, measured to explain another.
+inline void printReference(const QString& figure, const QString& value, const QString& purpose)
+{
+    QTextStream(stdout) << figure << '\t' << value << '\t' << purpose << "\treference" << Qt::endl;
+}
+
 // A figure that could not be measured at all, such as a hold that ended early.
 inline void printFailure(const QString& figure, const QString& why)
 {

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <cstdlib>
 
 namespace {
 
@@ -64,6 +65,10 @@ int main(int argc, char* argv[])
     WatchedClock clock;
     Module_DLL module(std::make_unique<StampingPort>(clock), clock);
     QTimer::singleShot(0, &app, [&] {
+        double load = 0;
+        getloadavg(&load, 1);
+        printReference(QStringLiteral("load average (1 min) before the holds"), fixed(load),
+                       QStringLiteral("the hold's goals hold on an idle machine"));
         for (const Series& run : series) {
             clock.lateness.clear();
             for (int hold = 0; hold < run.holds; ++hold) {

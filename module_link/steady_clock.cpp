@@ -15,18 +15,18 @@ Clock::Nanoseconds SteadyClock::now() const
 void SteadyClock::waitUntil(Nanoseconds deadline)
 {
     // The event loop's timers have millisecond grain and wake about a millisecond late,
-    // several when the machine is busy, so the loop is left this long before the deadline
+    // several when the machine is busy, so the loop is left 8 to 9 ms before the deadline
     // and the rest is a plain sleep, which ends within a tenth of a millisecond. Less than
-    // half a frame without events goes unseen.
+    // a frame without events goes unseen. A wake under a millisecond would spin the loop.
     constexpr auto precisePart = 8ms;
     for (auto left = deadline - now(); left > 0ns; left = deadline - now()) {
-        if (left <= precisePart) {
+        const auto wake = std::chrono::duration_cast<std::chrono::milliseconds>(left - precisePart);
+        if (wake <= 0ms) {
             std::this_thread::sleep_for(left);
             continue;
         }
         QEventLoop loop;
-        QTimer::singleShot(std::chrono::duration_cast<std::chrono::milliseconds>(left - precisePart), Qt::PreciseTimer,
-                           &loop, &QEventLoop::quit);
+        QTimer::singleShot(wake, Qt::PreciseTimer, &loop, &QEventLoop::quit);
         loop.exec();
     }
 }
