@@ -94,49 +94,54 @@ public:
     int resultBoxes = 0;
 
 private:
-    QList<QWidget*> shownControls() const
-    {
-        QList<QWidget*> shown;
-        for (QWidget* widget : f.form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (widget->isVisible() && !widget->objectName().isEmpty())
-                shown.append(widget);
-        }
-        return shown;
-    }
-
     void sendRandomEvent()
     {
-        const QList<QWidget*> shown = shownControls();
         const int kind = random.bounded(10);
-        if (kind < 5) {
-            QWidget* target = shown.at(random.bounded(shown.size()));
-            const QPoint at(random.bounded(target->width()), random.bounded(target->height()));
-            note(target, QStringLiteral("click at %1,%2").arg(at.x()).arg(at.y()));
-            QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
-        } else if (kind < 8) {
-            QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &f.form;
-            const Qt::Key key = keys.at(random.bounded(keys.size()));
-            const Qt::KeyboardModifiers modifiers = random.bounded(5) == 0 ? Qt::ControlModifier : Qt::NoModifier;
-            note(target, QStringLiteral("key %1%2").arg(modifiers ? "Ctrl+" : "").arg(QKeySequence(key).toString()));
-            QTest::keyClick(target, key, modifiers);
-        } else {
-            QList<QWidget*> boxes;
-            for (QWidget* widget : shown) {
-                if (qobject_cast<QLineEdit*>(widget))
-                    boxes.append(widget);
-            }
-            QWidget* target = boxes.isEmpty() ? &f.form : boxes.at(random.bounded(boxes.size()));
-            QStringList characters;
-            for (int length = 1 + random.bounded(5); length > 0; --length)
-                characters << typed.at(random.bounded(typed.size()));
-            // Half of the texts replace what the box held, as a pupil who selects it all first.
-            const bool replacing = random.bounded(2) == 0;
-            note(target, QStringLiteral("%1 \"%2\"").arg(replacing ? "text replacing all" : "text", characters.join(QString())));
-            if (replacing)
-                QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-            for (const QString& character : characters)
-                QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, character, Qt::NoModifier);
+        if (kind < 5)
+            clickSomewhere();
+        else if (kind < 8)
+            pressAKey();
+        else
+            typeAText();
+    }
+
+    void clickSomewhere()
+    {
+        const QList<QWidget*> shown = f.shownControls();
+        QWidget* target = shown.at(random.bounded(shown.size()));
+        const QPoint at(random.bounded(target->width()), random.bounded(target->height()));
+        note(target, QStringLiteral("click at %1,%2").arg(at.x()).arg(at.y()));
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    // A key to whatever has the focus, so Tab, Space and Enter act as on a real keyboard.
+    void pressAKey()
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &f.form;
+        const Qt::Key key = keys.at(random.bounded(keys.size()));
+        const Qt::KeyboardModifiers modifiers = random.bounded(5) == 0 ? Qt::ControlModifier : Qt::NoModifier;
+        note(target, QStringLiteral("key %1%2").arg(modifiers ? "Ctrl+" : "").arg(QKeySequence(key).toString()));
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    void typeAText()
+    {
+        QList<QWidget*> boxes;
+        for (QWidget* widget : f.shownControls()) {
+            if (qobject_cast<QLineEdit*>(widget))
+                boxes.append(widget);
         }
+        QWidget* target = boxes.isEmpty() ? &f.form : boxes.at(random.bounded(boxes.size()));
+        QStringList characters;
+        for (int length = 1 + random.bounded(5); length > 0; --length)
+            characters << typed.at(random.bounded(typed.size()));
+        // Half of the texts replace what the box held, as a pupil who selects it all first.
+        const bool replacing = random.bounded(2) == 0;
+        note(target, QStringLiteral("%1 \"%2\"").arg(replacing ? "text replacing all" : "text", characters.join(QString())));
+        if (replacing)
+            QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        for (const QString& character : characters)
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, character, Qt::NoModifier);
     }
 
     void note(QWidget* target, const QString& what)
@@ -237,8 +242,8 @@ private:
 
 } // namespace
 
-// A click, key or text that breaks the window, writes a wrong byte, leaves it in no state of
-// its design, loses the count's button, or starts one sequence inside another.
+// A click, key or text that breaks the window, writes a wrong byte, leaves the window in none
+// of its states, loses the count's button, or starts one sequence inside another.
 void MonkeyTest::randomInputKeepsTheWindowWhole()
 {
     bool seedGiven = false;

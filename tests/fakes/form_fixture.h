@@ -31,14 +31,23 @@ struct FormFixture {
 
     void click(const QString& name) const { QTest::mouseClick(control<QAbstractButton>(name), Qt::LeftButton); }
 
+    // The shown controls of the window, in the order of the layout.
+    QList<QWidget*> shownControls() const
+    {
+        QList<QWidget*> shown;
+        for (QWidget* widget : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (widget->isVisible() && !widget->objectName().isEmpty())
+                shown.append(widget);
+        }
+        return shown;
+    }
+
     // The names of the shown controls of the activities, in the order of the layout.
     QStringList visible() const
     {
         QStringList names;
-        for (QWidget* widget : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (widget->isVisible() && !widget->objectName().isEmpty())
-                names.append(widget->objectName());
-        }
+        for (QWidget* widget : shownControls())
+            names.append(widget->objectName());
         return names;
     }
 };
