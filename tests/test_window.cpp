@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QtTest>
 
 class WindowTest : public QObject {
@@ -27,6 +28,7 @@ private slots:
     void finQuitsDuringASequence();
     void closingEndsTheProgram();
     void ledsShowEveryByte();
+    void ledsOnScreenFollowTheByte();
 };
 
 // A wrong caption, colour or size of the window itself.
@@ -278,6 +280,26 @@ void WindowTest::ledsShowEveryByte()
     QCOMPARE(duringHold, QList<int>{255});
     QCOMPARE(leds->value(), 0);
     QCOMPARE(leds->accessibleDescription(), QStringLiteral("00000000, 0"));
+}
+
+// An LED left as it was on screen after its bit changed: the strip repaints only what changes.
+void WindowTest::ledsOnScreenFollowTheByte()
+{
+    FormFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+    auto* leds = f.control<LedStrip>("voyants");
+    const auto litOnScreen = [&](int bit) {
+        // What the screen shows: the window's painted image, not a fresh rendering of it.
+        const QImage screen = f.form.screen()->grabWindow(f.form.winId()).toImage();
+        const qreal slot = leds->width() / 8.0;
+        const QPoint centre = leds->mapTo(&f.form, QPoint(int(slot * (7 - bit) + slot / 2), leds->height() / 4));
+        return screen.pixelColor(centre * screen.devicePixelRatio()).red() > 200;
+    };
+    for (const int value : {0b10100101, 0b01011010, 0b01011011, 0}) {
+        f.module.writeByte(std::uint8_t(value));
+        for (int bit = 0; bit < 8; ++bit)
+            QTRY_COMPARE(litOnScreen(bit), bool(value & (1 << bit)));
+    }
 }
 
 QTEST_MAIN(WindowTest)
