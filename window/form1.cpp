@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "character_codes.h"
+#include "control_builder.h"
 #include "layout_table.h"
 #include "led_strip.h"
 #include "module_dll.h"
@@ -18,47 +19,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <chrono>
-
-namespace {
-
-QFont fontFor(const FontRow& row)
-{
-    QFont font(QString::fromLatin1(row.family));
-    font.setPointSizeF(row.points);
-    font.setBold(row.bold);
-    return font;
-}
-
-QWidget* createControl(Kind kind, const QString& text, QWidget* parent)
-{
-    switch (kind) {
-    case Kind::Label:
-        return new QLabel(text, parent);
-    case Kind::Button: {
-        auto* button = new QPushButton(text, parent);
-        // Enter and Return press the focused button, as Space does.
-        button->setAutoDefault(true);
-        return button;
-    }
-    case Kind::TextBox:
-        return new QLineEdit(text, parent);
-    case Kind::Option:
-        return new QRadioButton(text, parent);
-    case Kind::Leds:
-        return new LedStrip(parent);
-    case Kind::RulesBox: {
-        auto* box = new QPlainTextEdit(text, parent);
-        box->setReadOnly(true);
-        box->setTabChangesFocus(true);
-        // A caret lets a pupil with a screen reader go through the rules line by line.
-        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        return box;
-    }
-    }
-    return nullptr;
-}
-
-} // namespace
 
 Form1::Form1(Module_DLL& module, std::function<void()> endProgram, QWidget* parent)
     : QWidget(parent)
@@ -79,7 +39,8 @@ Form1::Form1(Module_DLL& module, std::function<void()> endProgram, QWidget* pare
     setFixedSize(::toPixels(clientTwips.width()), ::toPixels(clientTwips.height() + bandTwips));
 
     for (const ControlRow& row : layoutTable())
-        build(row);
+        buildControl(row, this);
+    std::ranges::copy(findChildren<QRadioButton*>(QStringLiteral("Option1"), Qt::FindDirectChildrenOnly), Option1.begin());
     auto* options = new QButtonGroup(this);
     for (QRadioButton* option : Option1)
         options->addButton(option);
@@ -99,43 +60,6 @@ Form1::Form1(Module_DLL& module, std::function<void()> endProgram, QWidget* pare
     connectHandlers();
     Form_Load();
     control("Fin")->setFocus();
-}
-
-void Form1::build(const ControlRow& row)
-{
-    QWidget* widget = createControl(row.kind, row.text, this);
-    widget->setObjectName(row.name);
-    widget->setGeometry(toPixels(row.twips));
-    if (row.font.family)
-        widget->setFont(fontFor(row.font));
-
-    QPalette colours = widget->palette();
-    if (row.textColour.isValid()) {
-        colours.setColor(QPalette::WindowText, row.textColour);
-        colours.setColor(QPalette::ButtonText, row.textColour);
-    }
-    if (row.settings & Graphical)
-        colours.setColor(QPalette::Button, row.background.isValid() ? row.background : colours.color(QPalette::Midlight));
-    if (row.background.isValid() && !(row.settings & Graphical)) {
-        colours.setColor(QPalette::Window, row.background);
-        widget->setAutoFillBackground(row.settings & Opaque);
-    }
-    widget->setPalette(colours);
-
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setAlignment(row.settings & Centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
-        label->setWordWrap(row.settings & WordWrap);
-        if (row.settings & AutoSize)
-            label->resize(label->width(), label->heightForWidth(label->width()));
-    }
-    if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-        const auto index = std::find(Option1.begin(), Option1.end(), nullptr) - Option1.begin();
-        option->setProperty("index", int(index));
-        Option1[index] = option;
-    }
-    // A screen reader names a control by its caption, or by what it is for where it has none.
-    if (const QString purpose = purposes().value(row.name); !purpose.isEmpty())
-        widget->setAccessibleName(purpose);
 }
 
 template <typename Widget>

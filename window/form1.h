@@ -18,7 +18,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-struct ControlRow;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -37,7 +36,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void build(const ControlRow& row);
     void connectHandlers();
     void setShown(std::initializer_list<const char*> names, bool visible);
     template <typename Widget = QWidget>
