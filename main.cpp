@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts VOYANTIX: reads the command line, builds the real port and clock, shows the window.
+#include "appearance.h"
 #include "form1.h"
 #include "module_dll.h"
 #include "port_factory.h"
@@ -7,7 +8,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QFont>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,11 +18,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(VOYANTIX_VERSION));
     // The desktop matches the window to its menu entry, and so shows the program's icon.
     QApplication::setDesktopFileName(QStringLiteral("voyantix"));
-    // Fusion paints buttons in their own colours on every desktop.
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    // Arial's metrics, like the old "MS Sans Serif", keep captions inside their buttons.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Sans Serif")});
+    setUpAppearance(app);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Nombres binaires et codes des caractères sur les huit voyants du module VOYANTIX."));

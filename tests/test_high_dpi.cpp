@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a high-density screen (run with QT_SCALE_FACTOR set): in proportion, with every caption inside its control.
+#include "appearance.h"
 #include "form_fixture.h"
 #include "layout_table.h"
 
@@ -48,6 +49,7 @@ QRect captionArea(QAbstractButton* button)
 
 void HighDpiTest::initTestCase()
 {
+    setUpAppearance(*qApp);
     scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
     QVERIFY2(scale > 1, "run with QT_SCALE_FACTOR above 1");
 }

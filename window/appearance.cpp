@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "appearance.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+void setUpAppearance(QApplication& app)
+{
+    // Fusion paints buttons in their own colours on every desktop.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // Arial's metrics, like the old "MS Sans Serif", keep captions inside their buttons.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Sans Serif")});
+    // Qt's own texts, such as the text boxes' menu and --help, in the pupil's language.
+    auto* qtTexts = new QTranslator(&app);
+    if (qtTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(qtTexts);
+}
