@@ -86,10 +86,11 @@ void Form1::connectHandlers()
     onClick("Command8", &Form1::Command8_Click);
     onClick("Command10", &Form1::Command10_Click);
     onClick("Command11", &Form1::Command11_Click);
+    onClick("Command12", &Form1::Command12_Click);
+    onClick("Command13", &Form1::Command13_Click);
+    onClick("Command14", &Form1::Command14_Click);
+    onClick("Command15", &Form1::Command15_Click);
     onClick("Command16", &Form1::Command16_Click);
-    const char* letterButtons[] = {"Command12", "Command13", "Command14", "Command15"};
-    for (int n = 1; n <= WordGame::wordLength; ++n)
-        connect(control<QPushButton>(letterButtons[n - 1]), &QPushButton::clicked, this, [this, n] { showLetter(n); });
     connect(control<QLineEdit>("Text1"), &QLineEdit::textChanged, this, &Form1::Text1_Change);
     connect(control<QLineEdit>("Text3"), &QLineEdit::textChanged, this, &Form1::Text3_Change);
 
@@ -117,8 +118,8 @@ void Form1::efface()
     for (QRadioButton* option : Option1)
         option->hide();
     setShown({"Label4", "Label6", "Text3", "Command8", "Command9", "Command10", "Command11", "Text4",
-                "Command12", "Command13", "Command14", "Command15", "Text5", "Label8", "Command16"},
-               false);
+              "Command12", "Command13", "Command14", "Command15", "Text5", "Label8", "Command16"},
+             false);
 }
 
 void Form1::Form_Load()
@@ -245,6 +246,26 @@ void Form1::Command11_Click()
     solution = jeu.draw();
     control("Command12")->show();
     setShown({"Command13", "Command14", "Command15"}, false);
+}
+
+void Form1::Command12_Click()
+{
+    showLetter(1);
+}
+
+void Form1::Command13_Click()
+{
+    showLetter(2);
+}
+
+void Form1::Command14_Click()
+{
+    showLetter(3);
+}
+
+void Form1::Command15_Click()
+{
+    showLetter(4);
 }
 
 void Form1::showLetter(int n)

@@ -59,6 +59,11 @@ private:
     void Command8_Click();
     void Command10_Click();
     void Command11_Click();
+    void Command12_Click();
+    void Command13_Click();
+    void Command14_Click();
+    void Command15_Click();
+    // Letter n of the word on the LEDs, then the button of the next letter or the answer.
     void showLetter(int n);
     void Command16_Click();
 
