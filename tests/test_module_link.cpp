@@ -20,7 +20,8 @@ private slots:
     void streamIsNeverCreated();
     void fifoGetsEveryByte();
     void fifoWithoutReader();
-    void missingParallelPort();
+    void unreachableParallelPort_data();
+    void unreachableParallelPort();
     void problems_data();
     void problems();
     void onlyTheDataRegisterIsWired();
@@ -95,11 +96,22 @@ void ModuleLinkTest::fifoWithoutReader()
     QVERIFY(port->description().contains(QStringLiteral("Aucun programme ne lit")));
 }
 
-// A PC with no parallel port: the window says so, the LEDs still light on screen.
-void ModuleLinkTest::missingParallelPort()
+// A PC with no parallel port, or one the pupil may not use: the window says why, the LEDs still light on screen.
+void ModuleLinkTest::unreachableParallelPort_data()
 {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("missing") << "/dev/parport-absent" << "Aucun port parallèle trouvé (/dev/parport-absent)";
+    // Refused even to root, so the case holds on every machine that runs the tests.
+    QTest::newRow("refused") << "/sys/kernel/notes" << "Accès refusé à /sys/kernel/notes : ajouter l'utilisateur au groupe lp";
+}
+
+void ModuleLinkTest::unreachableParallelPort()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, says);
     VirtualClock clock;
-    Module_DLL module(std::make_unique<PpdevPort>("/dev/parport-absent"), clock);
+    Module_DLL module(std::make_unique<PpdevPort>(path), clock);
     Form1 form(module, [] {});
     auto* status = form.findChild<QLabel*>("etat");
     QVERIFY(status->text().contains(QStringLiteral("Test de la liaison")));
@@ -107,7 +119,7 @@ void ModuleLinkTest::missingParallelPort()
     connect(&module, &Module_DLL::byteWritten, this, [&](std::uint8_t value) { shown.append(value); });
     QTest::mouseClick(form.findChild<QAbstractButton*>("Test"), Qt::LeftButton);
     QCOMPARE(shown, (QList<int>{255, 0}));
-    QVERIFY(status->text().startsWith(QStringLiteral("Aucun port parallèle trouvé (/dev/parport-absent)")));
+    QVERIFY2(status->text().startsWith(says), qPrintable(status->text()));
     QVERIFY(status->text().contains(QStringLiteral("seulement à l'écran")));
 }
 
