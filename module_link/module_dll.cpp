@@ -18,7 +18,7 @@ void Module_DLL::Out32(int address, int value)
         return;
     const auto byte = std::uint8_t(value & 0xFF);
     const QString before = status();
-    port->write(byte);
+    lastWriteMissed = !port->write(byte);
     emit byteWritten(byte);
     if (const QString after = status(); after != before)
         emit statusChanged(after);

@@ -29,6 +29,8 @@ public:
     void linkTest();
 
     QString status() const { return port->description(); }
+    // Whether the last byte written missed the module, so the window can make the status stand out.
+    bool missedTheModule() const { return lastWriteMissed; }
 
 signals:
     // Every byte written, whether or not the device took it, so the screen can show it.
@@ -38,4 +40,5 @@ signals:
 private:
     std::unique_ptr<Port> port;
     Clock& clock;
+    bool lastWriteMissed = false;
 };

@@ -115,12 +115,14 @@ void ModuleLinkTest::unreachableParallelPort()
     Form1 form(module, [] {});
     auto* status = form.findChild<QLabel*>("etat");
     QVERIFY(status->text().contains(QStringLiteral("Test de la liaison")));
+    QCOMPARE(status->palette().color(QPalette::WindowText), form.palette().color(QPalette::WindowText));
     QList<int> shown;
     connect(&module, &Module_DLL::byteWritten, this, [&](std::uint8_t value) { shown.append(value); });
     QTest::mouseClick(form.findChild<QAbstractButton*>("Test"), Qt::LeftButton);
     QCOMPARE(shown, (QList<int>{255, 0}));
     QVERIFY2(status->text().startsWith(says), qPrintable(status->text()));
     QVERIFY(status->text().contains(QStringLiteral("seulement à l'écran")));
+    QCOMPARE(status->palette().color(QPalette::WindowText), QColor(176, 0, 0)); // stands out
 }
 
 // A refused or busy port reported without telling the teacher what to do.

@@ -96,9 +96,18 @@ void Form1::connectHandlers()
 
     auto* leds = control<LedStrip>("voyants");
     connect(&module, &Module_DLL::byteWritten, leds, &LedStrip::setValue);
+    showStatus(module.status());
+    connect(&module, &Module_DLL::statusChanged, this, &Form1::showStatus);
+}
+
+void Form1::showStatus(const QString& text)
+{
     auto* status = control<QLabel>("etat");
-    status->setText(module.status());
-    connect(&module, &Module_DLL::statusChanged, status, &QLabel::setText);
+    status->setText(text);
+    // A module out of reach is what the teacher must act on, so its reason stands out.
+    QPalette colours = status->palette();
+    colours.setColor(QPalette::WindowText, module.missedTheModule() ? QColor(176, 0, 0) : palette().color(QPalette::WindowText));
+    status->setPalette(colours);
 }
 
 void Form1::setShown(std::initializer_list<const char*> names, bool visible)

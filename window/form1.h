@@ -37,6 +37,7 @@ protected:
 
 private:
     void connectHandlers();
+    void showStatus(const QString& text);
     void setShown(std::initializer_list<const char*> names, bool visible);
     template <typename Widget = QWidget>
     Widget* control(const char* name) const;
