@@ -67,6 +67,7 @@ void ModuleLinkTest::streamIsNeverCreated()
     QVERIFY(port->description().contains(QStringLiteral("n'existe pas")));
 }
 
+// Another driver reading a FIFO missing bytes, or the program dying when that reader goes away.
 void ModuleLinkTest::fifoGetsEveryByte()
 {
     QTemporaryDir dir;
@@ -149,6 +150,7 @@ void ModuleLinkTest::problems()
     QVERIFY(problem.contains(path));
 }
 
+// A stray address or a value above a byte reaching the LEDs.
 void ModuleLinkTest::onlyTheDataRegisterIsWired()
 {
     VirtualClock clock;
