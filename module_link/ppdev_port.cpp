@@ -46,6 +46,12 @@ int claimWithTimeout(int fd, std::chrono::milliseconds timeout)
     return claimTimedOut;
 }
 
+// Any other failure, in the system's words.
+QString unusable(const QString& path, int error)
+{
+    return QStringLiteral("Port parallèle %1 inutilisable (%2).").arg(path, systemError(error));
+}
+
 } // namespace
 
 QString PpdevPort::openProblem(const QString& path, int error, const QString& usbPrinters)
@@ -64,7 +70,7 @@ QString PpdevPort::openProblem(const QString& path, int error, const QString& us
         return QStringLiteral("Aucun port parallèle trouvé (%1) : brancher le module sur un PC "
                               "qui en a un (modules parport_pc et ppdev chargés).").arg(path);
     }
-    return QStringLiteral("Port parallèle %1 inutilisable (%2).").arg(path, systemError(error));
+    return unusable(path, error);
 }
 
 QString PpdevPort::claimProblem(const QString& path, int error)
@@ -72,7 +78,7 @@ QString PpdevPort::claimProblem(const QString& path, int error)
     if (error == EBUSY)
         return QStringLiteral("Le port parallèle %1 est occupé par un autre pilote (imprimante ?) : "
                               "le libérer, puis relancer le programme.").arg(path);
-    return QStringLiteral("Port parallèle %1 inutilisable (%2).").arg(path, systemError(error));
+    return unusable(path, error);
 }
 
 PpdevPort::PpdevPort(QString path)

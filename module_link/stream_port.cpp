@@ -3,7 +3,6 @@
 
 #include <csignal>
 #include <fcntl.h>
-#include <sys/stat.h>
 
 StreamPort::StreamPort(QString path)
     : DevicePort(std::move(path))
