@@ -8,29 +8,41 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("voyantix"));
-    QApplication::setApplicationVersion(QStringLiteral(VOYANTIX_VERSION));
-    // The desktop matches the window to its menu entry, and so shows the program's icon.
-    QApplication::setDesktopFileName(QStringLiteral("voyantix"));
-    setUpAppearance(app);
-
+    QCoreApplication::setApplicationName(QStringLiteral("voyantix"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VOYANTIX_VERSION));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Nombres binaires et codes des caractères sur les huit voyants du module VOYANTIX."));
-    parser.addHelpOption();
-    parser.addVersionOption();
     const QCommandLineOption portOption(
         QStringLiteral("port"),
         QStringLiteral("Périphérique du module : un port parallèle (/dev/parport1…), une carte série USB "
                        "(/dev/ttyACM0, /dev/ttyUSB0…), « ftdi » pour le premier adaptateur FTDI FT232R ou "
                        "FT245R, ou un FIFO ou un fichier qui reçoit chaque octet. Par défaut : /dev/parport0."),
         QStringLiteral("périphérique"));
-    parser.addOption(portOption);
+    {
+        // --help and --version answer before the window system is reached, so also over SSH.
+        QCoreApplication withoutDisplay(argc, argv);
+        installQtTexts(withoutDisplay);
+        parser.setApplicationDescription(QStringLiteral("Nombres binaires et codes des caractères sur les huit voyants du module VOYANTIX."));
+        const QCommandLineOption help = parser.addHelpOption();
+        const QCommandLineOption version = parser.addVersionOption();
+        parser.addOption(portOption);
+        parser.parse(QCoreApplication::arguments());
+        if (parser.isSet(help))
+            parser.showHelp();
+        if (parser.isSet(version))
+            parser.showVersion();
+    }
+
+    QApplication app(argc, argv);
+    // The desktop matches the window to its menu entry, and so shows the program's icon.
+    QApplication::setDesktopFileName(QStringLiteral("voyantix"));
+    setUpAppearance(app);
+    // Only once QApplication has taken out its own options (-platform, -style…) is a wrong option refused.
     parser.process(app);
 
     SteadyClock clock;

@@ -14,9 +14,13 @@ void setUpAppearance(QApplication& app)
     // Arial's metrics, like the old "MS Sans Serif", keep captions inside their buttons.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Sans Serif")});
-    // Qt's own texts, such as the text boxes' menu and --help, in the pupil's language.
+    installQtTexts(app);
+}
+
+void installQtTexts(QCoreApplication& app)
+{
     auto* qtTexts = new QTranslator(&app);
     if (qtTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(qtTexts);
+        QCoreApplication::installTranslator(qtTexts);
 }

@@ -3,5 +3,8 @@
 #pragma once
 
 class QApplication;
+class QCoreApplication;
 
 void setUpAppearance(QApplication& app);
+// Qt's own texts, such as the text boxes' menu and --help, in the pupil's language.
+void installQtTexts(QCoreApplication& app);
