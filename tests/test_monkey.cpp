@@ -13,17 +13,43 @@
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
+#include <limits>
+#include <optional>
 
 class MonkeyTest : public QObject {
     Q_OBJECT
 private slots:
+    void seedFromTheEnvironment_data();
+    void seedFromTheEnvironment();
+    void seedsBeyond32BitsMakeTheirOwnSeries();
     void randomInputKeepsTheWindowWhole();
 };
 
 namespace {
 
-constexpr quint32 defaultSeed = 1789;
+constexpr quint64 defaultSeed = 1789;
 constexpr int events = 3000;
+
+// The seed VOYANTIX_MONKEY_SEED gives, any whole number of 64 bits, or none when it is no such number.
+std::optional<quint64> seedFrom(const QByteArray& given)
+{
+    if (given.isEmpty())
+        return defaultSeed;
+    const bool digitsOnly = std::all_of(given.begin(), given.end(), [](char c) { return c >= '0' && c <= '9'; });
+    bool fits = false;
+    const quint64 seed = given.toULongLong(&fits);
+    if (!digitsOnly || !fits)
+        return std::nullopt;
+    return seed;
+}
+
+// A seed that fits in 32 bits gives the series it always gave, so a seed noted earlier still replays.
+QRandomGenerator generatorFor(quint64 seed)
+{
+    const quint32 words[] = {quint32(seed), quint32(seed >> 32)};
+    return QRandomGenerator(words, seed >> 32 ? 2 : 1);
+}
 
 // The states of the window a pupil can meet, as the sorted names of the controls they show
 // (the band of the on-screen LEDs aside): main, the four panels, and in the game waiting,
@@ -68,9 +94,9 @@ const QStringList typed{"0", "1", "2", "5", "9", ",", ".", "-", "+", "e", " ", "
 
 class Monkey {
 public:
-    Monkey(FormFixture& f, quint32 seed)
+    Monkey(FormFixture& f, quint64 seed)
         : f(f)
-        , random(seed)
+        , random(generatorFor(seed))
         , states(windowStates())
         , gate(f.form.findChild<InputGate*>())
         , command7(f.control("Command7"))
@@ -242,13 +268,48 @@ private:
 
 } // namespace
 
+// A seed mistyped or beyond 32 bits that silently runs another series than the one asked for.
+void MonkeyTest::seedFromTheEnvironment_data()
+{
+    QTest::addColumn<QByteArray>("given");
+    QTest::addColumn<std::optional<quint64>>("seed");
+    QTest::newRow("unset") << QByteArray() << std::optional(defaultSeed);
+    QTest::newRow("zero") << QByteArray("0") << std::optional(quint64(0));
+    QTest::newRow("largest of 32 bits") << QByteArray("4294967295") << std::optional(quint64(4294967295));
+    QTest::newRow("largest of 64 bits") << QByteArray("18446744073709551615")
+                                        << std::optional(std::numeric_limits<quint64>::max());
+    QTest::newRow("beyond 64 bits") << QByteArray("18446744073709551616") << std::optional<quint64>();
+    QTest::newRow("negative") << QByteArray("-1") << std::optional<quint64>();
+    QTest::newRow("letters after digits") << QByteArray("12x") << std::optional<quint64>();
+    QTest::newRow("hexadecimal") << QByteArray("0x10") << std::optional<quint64>();
+    QTest::newRow("blank before") << QByteArray(" 5") << std::optional<quint64>();
+}
+
+void MonkeyTest::seedFromTheEnvironment()
+{
+    QFETCH(QByteArray, given);
+    QFETCH(std::optional<quint64>, seed);
+    QCOMPARE(seedFrom(given), seed);
+}
+
+// Seeds that differ only above bit 31 replaying the same series, or old seeds no longer replaying theirs.
+void MonkeyTest::seedsBeyond32BitsMakeTheirOwnSeries()
+{
+    QCOMPARE(generatorFor(defaultSeed).generate(), QRandomGenerator(quint32(defaultSeed)).generate());
+    QVERIFY(generatorFor(7).generate() != generatorFor(7 + (quint64(1) << 32)).generate());
+}
+
 // A click, key or text that breaks the window, writes a wrong byte, leaves the window in none
 // of its states, loses the count's button, or starts one sequence inside another.
 void MonkeyTest::randomInputKeepsTheWindowWhole()
 {
-    bool seedGiven = false;
-    const auto given = quint32(qEnvironmentVariableIntValue("VOYANTIX_MONKEY_SEED", &seedGiven));
-    const quint32 seed = seedGiven ? given : defaultSeed;
+    const QByteArray given = qgetenv("VOYANTIX_MONKEY_SEED");
+    const std::optional<quint64> asked = seedFrom(given);
+    if (!asked)
+        QFAIL(qPrintable(QStringLiteral("VOYANTIX_MONKEY_SEED=%1 is not a seed: give a whole number from 0 to %2")
+                             .arg(QString::fromLocal8Bit(given))
+                             .arg(std::numeric_limits<quint64>::max())));
+    const quint64 seed = *asked;
     FormFixture f;
     QApplication::setActiveWindow(&f.form);
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
@@ -261,7 +322,7 @@ void MonkeyTest::randomInputKeepsTheWindowWhole()
                                 .arg(seed)
                                 .arg(monkey.problem)));
     }
-    qInfo("seed %u: %d events, %lld bytes written, %d results, %d end requests", seed, events,
+    qInfo("seed %llu: %d events, %lld bytes written, %d results, %d end requests", qulonglong(seed), events,
           qlonglong(f.port->writes.size()), monkey.resultBoxes, f.endRequests);
 }
 
