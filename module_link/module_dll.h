@@ -22,7 +22,9 @@ public:
     void Out32(int address, int value);
     void writeByte(std::uint8_t value) { Out32(dataRegister, value); }
 
-    // Holds for the given number of seconds, never less.
+    // Holds for the given number of seconds, never less. The real clock runs the event loop
+    // while it waits, so other code can run inside the handler that holds: the window enters
+    // its handlers through a guard that drops them while a sequence runs.
     void attendre(double seconds);
 
     // Lights all eight LEDs for two seconds, then darkens them.

@@ -2,8 +2,8 @@
 // A monkey at the mouse and keyboard: thousands of random clicks, keys and texts on the window,
 // checking after each one that the window is still whole and in one of its states.
 #include "form_fixture.h"
-#include "input_gate.h"
 #include "led_strip.h"
+#include "sequence_guard.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -98,7 +98,7 @@ public:
         : f(f)
         , random(generatorFor(seed))
         , states(windowStates())
-        , gate(f.form.findChild<InputGate*>())
+        , guard(f.form.findChild<SequenceGuard*>())
         , command7(f.control("Command7"))
         , leds(f.control<LedStrip>("voyants"))
     {
@@ -227,7 +227,7 @@ private:
     {
         if (!f.form.isVisible())
             fail(QStringLiteral("the window is gone"));
-        if (gate->isClosed())
+        if (guard->isClosed())
             fail(QStringLiteral("the window still drops input after the sequence"));
         for (; checkedWrites < f.port->writes.size(); ++checkedWrites) {
             const int byte = f.port->writes.at(checkedWrites).second;
@@ -256,7 +256,7 @@ private:
     FormFixture& f;
     QRandomGenerator random;
     const QList<QStringList> states;
-    InputGate* gate;
+    SequenceGuard* guard;
     QWidget* command7;
     LedStrip* leds;
     QTimer answerTheBox;

@@ -54,8 +54,7 @@ Form1::Form1(Module_DLL& module, std::function<void()> endProgram, QWidget* pare
         }
     }
 
-    gate = new InputGate(control("Fin"), this);
-    qApp->installEventFilter(gate);
+    guard = new SequenceGuard(control("Fin"), this);
     connectHandlers();
     Form_Load();
     control("Fin")->setFocus();
@@ -69,15 +68,18 @@ Widget* Form1::control(const char* name) const
 
 void Form1::connectHandlers()
 {
-    const auto onClick = [this](const char* name, void (Form1::*handler)()) {
-        connect(control<QPushButton>(name), &QPushButton::clicked, this, handler);
+    // Every handler but "FIN" is entered through the guard, whatever route its signal came by.
+    const auto enter = [this](void (Form1::*handler)()) {
+        return [this, handler] { guard->enter([this, handler] { (this->*handler)(); }); };
+    };
+    const auto onClick = [&](const char* name, void (Form1::*handler)()) {
+        connect(control<QPushButton>(name), &QPushButton::clicked, this, enter(handler));
     };
     onClick("Command1", &Form1::Command1_Click);
     onClick("Command2", &Form1::Command2_Click);
     onClick("Command3", &Form1::Command3_Click);
     onClick("Command4", &Form1::Command4_Click);
     onClick("Command5", &Form1::Command5_Click);
-    onClick("Fin", &Form1::Fin_Click);
     onClick("Test", &Form1::Test_Click);
     onClick("Command6", &Form1::Command6_Click);
     onClick("Command7", &Form1::Command7_Click);
@@ -90,8 +92,10 @@ void Form1::connectHandlers()
     onClick("Command14", &Form1::Command14_Click);
     onClick("Command15", &Form1::Command15_Click);
     onClick("Command16", &Form1::Command16_Click);
-    connect(control<QLineEdit>("Text1"), &QLineEdit::textChanged, this, &Form1::Text1_Change);
-    connect(control<QLineEdit>("Text3"), &QLineEdit::textChanged, this, &Form1::Text3_Change);
+    connect(control<QLineEdit>("Text1"), &QLineEdit::textChanged, this, enter(&Form1::Text1_Change));
+    connect(control<QLineEdit>("Text3"), &QLineEdit::textChanged, this, enter(&Form1::Text3_Change));
+    // The way out is never guarded: it ends the program even in the middle of a sequence.
+    connect(control<QPushButton>("Fin"), &QPushButton::clicked, this, &Form1::Fin_Click);
 
     auto* leds = control<LedStrip>("voyants");
     connect(&module, &Module_DLL::byteWritten, leds, &LedStrip::setValue);
@@ -186,7 +190,7 @@ void Form1::closeEvent(QCloseEvent* event)
 
 void Form1::Test_Click()
 {
-    gate->run([this] { module.linkTest(); });
+    guard->runSequence([&] { module.linkTest(); });
 }
 
 void Form1::Text1_Change()
@@ -206,7 +210,7 @@ void Form1::Command7_Click()
         return;
     const double hold = tempo();
     auto* send = control("Command7");
-    gate->run([&] {
+    guard->runSequence([&] {
         // Disabling the focused button hands the focus on; it comes back, so that the
         // key that started this count starts the next one too.
         const bool focused = send->hasFocus();
@@ -221,7 +225,7 @@ void Form1::Command7_Click()
 void Form1::Command9_Click()
 {
     const double hold = tempo();
-    gate->run([&] { chaser.run(hold); });
+    guard->runSequence([&] { chaser.run(hold); });
 }
 
 void Form1::Text3_Change()
@@ -279,7 +283,7 @@ void Form1::Command15_Click()
 void Form1::showLetter(int n)
 {
     static const char* const buttons[] = {"Command12", "Command13", "Command14", "Command15"};
-    gate->run([&] {
+    guard->runSequence([&] {
         jeu.showLetter(solution, n);
         // What comes next is shown before this button hides, so the focus moves on to it.
         if (n < WordGame::wordLength)

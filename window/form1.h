@@ -4,8 +4,8 @@
 
 #include "chaser.h"
 #include "counting.h"
-#include "input_gate.h"
 #include "numeration.h"
+#include "sequence_guard.h"
 #include "word_game.h"
 
 #include <QWidget>
@@ -71,7 +71,7 @@ private:
     Module_DLL& module;
     std::function<void()> endProgram;
     std::array<QRadioButton*, 3> Option1{};
-    InputGate* gate = nullptr;
+    SequenceGuard* guard = nullptr;
     Numeration numeration;
     Counting counting;
     Chaser chaser;

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "sequence_guard.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+
+SequenceGuard::SequenceGuard(QWidget* exit, QWidget* window)
+    : QObject(window)
+    , exit(exit)
+    , window(window)
+{
+    qApp->installEventFilter(this);
+    // Assistive technology edits a text box by setting its text, which no event and no
+    // read-only flag stops: an edit during a sequence is undone before anything is drawn.
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::textChanged, this, [this, box] { keepText(box); });
+}
+
+void SequenceGuard::close()
+{
+    closed = true;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        keptTexts.insert(box, box->text());
+}
+
+void SequenceGuard::open()
+{
+    keptTexts.clear();
+    closed = false;
+}
+
+void SequenceGuard::keepText(QLineEdit* box)
+{
+    if (closed)
+        box->setText(keptTexts.value(box));
+}
+
+bool SequenceGuard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!closed)
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        // Events reach the window first and its widgets next; dropping them at the
+        // widget lets the exit button still be pressed with the mouse or the keyboard.
+        return watched->isWidgetType() && watched != exit;
+    default:
+        return false;
+    }
+}
