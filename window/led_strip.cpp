@@ -1,42 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "led_strip.h"
 
-#include <QAccessibleWidget>
+#include "led_strip_accessible.h"
+
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRadialGradient>
 #include <QtMath>
 
-namespace {
-
-// What assistive technology gets of the LEDs: a read-only text whose value is the byte shown.
-class AccessibleLedStrip : public QAccessibleWidget {
-public:
-    explicit AccessibleLedStrip(QWidget* strip)
-        : QAccessibleWidget(strip, QAccessible::StaticText)
-    {
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        return QAccessibleWidget::text(kind == QAccessible::Value ? QAccessible::Description : kind);
-    }
-};
-
-QAccessibleInterface* accessibleLedStrip(const QString& className, QObject* object)
-{
-    if (className == QLatin1String(LedStrip::staticMetaObject.className()) && object->isWidgetType())
-        return new AccessibleLedStrip(static_cast<QWidget*>(object));
-    return nullptr;
-}
-
-} // namespace
-
 LedStrip::LedStrip(QWidget* parent)
     : QWidget(parent)
 {
-    [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(accessibleLedStrip), true);
+    installLedStripAccessibility();
     setAccessibleName(QStringLiteral("Voyants"));
     setValue(0);
 }
