@@ -13,6 +13,7 @@
 #include <pthread.h>
 #include <string>
 #include <termios.h>
+#include <unistd.h>
 
 #include <avr_ioport.h>
 #include <avr_uart.h>
@@ -167,6 +168,16 @@ void byteEntersUart(avr_irq_t*, std::uint32_t, void* param)
 
 void requestStop(int) { stopRequested = 1; }
 
+// uart_pty also names its line /tmp/simavr-uart0, a name every simulator on the machine takes over;
+// the board's line is only ever given by its own path.
+void forgetSharedLink(const char* line)
+{
+    constexpr const char* sharedLink = "/tmp/simavr-uart0";
+    char target[sizeof(uart_pty_port_t::slavename)] {};
+    if (::readlink(sharedLink, target, sizeof target - 1) > 0 && std::strcmp(target, line) == 0)
+        ::unlink(sharedLink);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -201,6 +212,7 @@ int main(int argc, char* argv[])
     std::signal(SIGINT, requestStop);
 
     uart_pty_connect(&board.uart, '0');
+    forgetSharedLink(board.uart.pty.slavename);
     avr_irq_register_notify(board.uart.irq + IRQ_UART_PTY_BYTE_OUT, byteEntersUart, &board);
     avr_irq_register_notify(avr_io_getirq(board.avr, AVR_IOCTL_IOPORT_GETIRQ('D'), IOPORT_IRQ_PIN_ALL),
                             portDChanged, &board);
