@@ -11,8 +11,7 @@ DevicePort::DevicePort(QString path)
 
 DevicePort::~DevicePort()
 {
-    if (fd >= 0)
-        ::close(fd);
+    DevicePort::detach();
 }
 
 QString DevicePort::attach()
@@ -22,14 +21,24 @@ QString DevicePort::attach()
     return opened.problem;
 }
 
-QString DevicePort::send(std::uint8_t value)
+std::optional<LazyPort::Missed> DevicePort::send(std::uint8_t value)
 {
-    return put(fd, value) ? QString() : systemError(errno);
+    if (put(fd, value))
+        return {};
+    const int error = errno;
+    return Missed{systemError(error), error == EAGAIN || error == EWOULDBLOCK || error == EINTR};
 }
 
 bool DevicePort::put(int fd, std::uint8_t value)
 {
     return ::write(fd, &value, 1) == 1;
+}
+
+void DevicePort::detach()
+{
+    if (fd >= 0)
+        ::close(fd);
+    fd = -1;
 }
 
 QString systemError(int error)

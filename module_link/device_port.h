@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A port behind a device file, opened at its first write and kept open for the whole run.
+// A port behind a device file, opened at its first write and closed as soon as a write fails.
 #pragma once
 
 #include "lazy_port.h"
@@ -18,12 +18,13 @@ protected:
     virtual Opened open() = 0;
     // Hands one byte to the device; a plain write, unless the device wants another call.
     virtual bool put(int fd, std::uint8_t value);
+    void detach() override;
 
     const QString path;
 
 private:
     QString attach() final;
-    QString send(std::uint8_t value) final;
+    std::optional<Missed> send(std::uint8_t value) final;
 
     int fd = -1;
 };

@@ -16,21 +16,20 @@ constexpr unsigned char allLinesOutput = 0xFF;
 
 FtdiPort::~FtdiPort()
 {
-    // Leaves the adapter in bit-bang mode, so the LEDs keep the last byte after the program ends.
-    ftdi_free(context);
+    FtdiPort::detach();
 }
 
 QString FtdiPort::openProblem(int result, const QString& reason)
 {
     if (result == notFound)
-        return QStringLiteral("Aucun adaptateur FTDI trouvé (FT232R ou FT245R) : le brancher, "
-                              "puis relancer le programme.");
+        return QStringLiteral("Aucun adaptateur FTDI trouvé (FT232R ou FT245R) : le brancher ; %1")
+            .arg(lookedForAgain);
     if (result == notOpened)
         return QStringLiteral("Accès refusé à l'adaptateur FTDI (%1) : autoriser l'utilisateur "
                               "par une règle udev, puis le rebrancher.").arg(reason);
     if (result == notClaimed)
-        return QStringLiteral("L'adaptateur FTDI est occupé par un autre programme : le fermer, "
-                              "puis relancer celui-ci.");
+        return QStringLiteral("L'adaptateur FTDI est occupé par un autre programme : fermer celui-ci ; %1")
+            .arg(lookedForAgain);
     return QStringLiteral("Adaptateur FTDI inutilisable (%1).").arg(reason);
 }
 
@@ -49,11 +48,18 @@ QString FtdiPort::attach()
     return {};
 }
 
-QString FtdiPort::send(std::uint8_t value)
+std::optional<LazyPort::Missed> FtdiPort::send(std::uint8_t value)
 {
     if (ftdi_write_data(context, &value, 1) == 1)
         return {};
-    return QString::fromLocal8Bit(ftdi_get_error_string(context));
+    return Missed{QString::fromLocal8Bit(ftdi_get_error_string(context))};
+}
+
+void FtdiPort::detach()
+{
+    // Leaves the adapter in bit-bang mode, so the LEDs keep the last byte after the program ends.
+    ftdi_free(context);
+    context = nullptr;
 }
 
 QString FtdiPort::deviceName() const

@@ -10,8 +10,7 @@
 
 InpOutPort::~InpOutPort()
 {
-    if (library)
-        ::FreeLibrary(static_cast<HMODULE>(library));
+    InpOutPort::detach();
 }
 
 QString InpOutPort::attach()
@@ -21,14 +20,15 @@ QString InpOutPort::attach()
     const HMODULE module = ::LoadLibraryA(libraryName);
     if (!module)
         return QStringLiteral("Bibliothèque %1 introuvable ou inutilisable (erreur Windows %2) : "
-                              "la placer à côté de voyantix.exe, puis relancer le programme.")
+                              "la placer à côté de voyantix.exe ; %3")
             .arg(name)
-            .arg(::GetLastError());
+            .arg(::GetLastError())
+            .arg(lookedForAgain);
     const FARPROC entry = ::GetProcAddress(module, "Out32");
     if (!entry) {
         ::FreeLibrary(module);
         return QStringLiteral("La bibliothèque %1 n'a pas de routine Out32 : installer la bonne "
-                              "bibliothèque d'accès aux ports, puis relancer le programme.").arg(name);
+                              "bibliothèque d'accès aux ports ; %2").arg(name, lookedForAgain);
     }
     library = module;
     // Through void(*)(), the one function pointer type that any other may be cast from without warning.
@@ -36,11 +36,19 @@ QString InpOutPort::attach()
     return {};
 }
 
-QString InpOutPort::send(std::uint8_t value)
+std::optional<LazyPort::Missed> InpOutPort::send(std::uint8_t value)
 {
     // Out32 reports nothing: a write that reaches the DLL counts as done.
     out32(short(Module_DLL::dataRegister), short(value));
     return {};
+}
+
+void InpOutPort::detach()
+{
+    if (library)
+        ::FreeLibrary(static_cast<HMODULE>(library));
+    library = nullptr;
+    out32 = nullptr;
 }
 
 QString InpOutPort::deviceName() const

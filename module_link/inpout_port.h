@@ -16,7 +16,8 @@ public:
 
 protected:
     QString attach() override;
-    QString send(std::uint8_t value) override;
+    std::optional<Missed> send(std::uint8_t value) override;
+    void detach() override;
     QString deviceName() const override;
 
 private:

@@ -3,32 +3,57 @@
 
 bool LazyPort::write(std::uint8_t value)
 {
-    if (state == State::untried) {
-        problem = attach();
-        state = problem.isEmpty() ? State::reached : State::unreachable;
-    }
-    if (state == State::unreachable)
+    if (state != State::reached && !reachAgain())
         return false;
-    const QString failure = send(value);
-    if (failure.isEmpty())
+    const std::optional<Missed> missed = send(value);
+    if (!missed)
         return true;
-    // A device that failed once is left alone: a half-working link would mislead the pupil.
-    problem = QStringLiteral("Écriture impossible sur %1 (%2) : relancer le programme.").arg(deviceName(), failure);
-    state = State::unreachable;
+    // The rest of a sequence goes on on screen only: a half-working link would mislead the pupil.
+    problem = QStringLiteral("Écriture impossible sur %1 (%2) : %3").arg(deviceName(), missed->reason, lookedForAgain);
+    if (missed->transient) {
+        state = State::stalled;
+    } else {
+        detach();
+        state = State::detached;
+    }
     return false;
+}
+
+// At most once per action, so a module out of reach costs a sequence no more than one attempt.
+bool LazyPort::reachAgain()
+{
+    // A write that comes in while the device is being reached (the claim of a parallel port
+    // runs the event loop) misses it, as a write inside a sequence would.
+    if (!retryDue || attaching)
+        return false;
+    retryDue = false;
+    if (state == State::detached) {
+        attaching = true;
+        const QString failure = attach();
+        attaching = false;
+        if (!failure.isEmpty()) {
+            detach();
+            problem = failure;
+            return false;
+        }
+    }
+    state = State::reached;
+    return true;
+}
+
+void LazyPort::tryAgainAtNextWrite()
+{
+    if (state != State::reached)
+        retryDue = true;
 }
 
 QString LazyPort::description() const
 {
-    switch (state) {
-    case State::untried:
+    if (state == State::reached)
+        return QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du %1.").arg(deviceName());
+    if (problem.isEmpty())
         return QStringLiteral("Voyants à l'écran. Module attendu sur le %1 : "
                               "« Test de la liaison » le vérifie.")
             .arg(deviceName());
-    case State::reached:
-        return QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du %1.").arg(deviceName());
-    case State::unreachable:
-        break;
-    }
     return problem + QStringLiteral(" Les voyants s'allument seulement à l'écran.");
 }

@@ -3,6 +3,7 @@
 
 #include "tempo.h"
 
+#include <QScopedValueRollback>
 #include <chrono>
 
 Module_DLL::Module_DLL(std::unique_ptr<Port> port, Clock& clock, QObject* parent)
@@ -27,7 +28,14 @@ void Module_DLL::Out32(int address, int value)
 void Module_DLL::attendre(double seconds)
 {
     const auto length = std::chrono::duration_cast<Clock::Nanoseconds>(std::chrono::duration<double>(seconds));
+    const QScopedValueRollback inHold(holding, true);
     clock.waitUntil(clock.now() + length);
+}
+
+void Module_DLL::beginWritingAction()
+{
+    if (!holding)
+        port->tryAgainAtNextWrite();
 }
 
 void Module_DLL::linkTest()

@@ -27,6 +27,11 @@ public:
     // its handlers through a guard that drops them while a sequence runs.
     void attendre(double seconds);
 
+    // Called as an action that writes begins (a click on a button that writes): a module found
+    // out of reach is looked for again at the action's first write. Ignored during a hold, so a
+    // sequence never looks for it again halfway.
+    void beginWritingAction();
+
     // Lights all eight LEDs for two seconds, then darkens them.
     void linkTest();
 
@@ -43,4 +48,5 @@ private:
     std::unique_ptr<Port> port;
     Clock& clock;
     bool lastWriteMissed = false;
+    bool holding = false;
 };

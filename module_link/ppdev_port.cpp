@@ -2,7 +2,8 @@
 #include "ppdev_port.h"
 
 #include <QDir>
-#include <condition_variable>
+#include <QEventLoop>
+#include <QTimer>
 #include <fcntl.h>
 #include <linux/parport.h>
 #include <linux/ppdev.h>
@@ -15,19 +16,22 @@ namespace {
 
 constexpr int claimTimedOut = -1;
 
-// The claim sleeps for as long as another driver holds the port, so it runs on a
-// thread of its own; past the timeout that thread is left to close the device.
+// The claim sleeps for as long as another driver holds the port, so it runs on a thread of its
+// own. Meanwhile the window's thread waits in the event loop, as a hold does, so that the window
+// keeps repainting; user input stays queued until the claim is settled, so no other action starts
+// inside this one. That is simpler than an attach that completes later, which would have every
+// write ask whether the port is ready yet. Past the timeout the thread is left to close the device.
 int claimWithTimeout(int fd, std::chrono::milliseconds timeout)
 {
     struct Attempt {
         std::mutex mutex;
-        std::condition_variable finished;
-        bool done = false;
+        bool settled = false;
         bool abandoned = false;
         int error = 0;
     };
     auto attempt = std::make_shared<Attempt>();
-    std::thread([attempt, fd] {
+    QEventLoop waiting;
+    std::thread([attempt, fd, &waiting] {
         const int error = ::ioctl(fd, PPCLAIM) == 0 ? 0 : errno;
         std::lock_guard lock(attempt->mutex);
         if (attempt->abandoned) {
@@ -35,12 +39,15 @@ int claimWithTimeout(int fd, std::chrono::milliseconds timeout)
             return;
         }
         attempt->error = error;
-        attempt->done = true;
-        attempt->finished.notify_one();
+        attempt->settled = true;
+        // Posted under the lock, so the loop still exists; delivered once it runs.
+        QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
     }).detach();
+    QTimer::singleShot(timeout, &waiting, &QEventLoop::quit);
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
 
-    std::unique_lock lock(attempt->mutex);
-    if (attempt->finished.wait_for(lock, timeout, [&] { return attempt->done; }))
+    std::lock_guard lock(attempt->mutex);
+    if (attempt->settled)
         return attempt->error;
     attempt->abandoned = true;
     return claimTimedOut;
@@ -77,7 +84,7 @@ QString PpdevPort::claimProblem(const QString& path, int error)
 {
     if (error == EBUSY)
         return QStringLiteral("Le port parallèle %1 est occupé par un autre pilote (imprimante ?) : "
-                              "le libérer, puis relancer le programme.").arg(path);
+                              "le libérer ; %2").arg(path, lookedForAgain);
     return unusable(path, error);
 }
 

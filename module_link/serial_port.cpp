@@ -38,8 +38,8 @@ QString SerialPort::problem(const QString& path, int error)
         return QStringLiteral("Accès refusé à %1 : ajouter l'utilisateur au groupe dialout, "
                               "puis rouvrir la session.").arg(path);
     if (error == ENOENT || error == ENXIO || error == ENODEV)
-        return QStringLiteral("Aucune carte série trouvée (%1) : brancher la carte des voyants, "
-                              "puis relancer le programme.").arg(path);
+        return QStringLiteral("Aucune carte série trouvée (%1) : brancher la carte des voyants ; %2")
+            .arg(path, lookedForAgain);
     if (error == ENOTTY)
         return QStringLiteral("%1 n'est pas une ligne série : vérifier l'option --port.").arg(path);
     return QStringLiteral("Ligne série %1 inutilisable (%2).").arg(path, systemError(error));

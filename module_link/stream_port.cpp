@@ -20,8 +20,7 @@ DevicePort::Opened StreamPort::open()
         return {fd, {}};
     const int error = errno;
     if (error == ENXIO)
-        return {-1, QStringLiteral("Aucun programme ne lit le flux %1 : le démarrer, "
-                                   "puis relancer celui-ci.").arg(path)};
+        return {-1, QStringLiteral("Aucun programme ne lit le flux %1 : le démarrer ; %2").arg(path, lookedForAgain)};
     if (error == ENOENT)
         return {-1, QStringLiteral("Le flux %1 n'existe pas : vérifier l'option --port.").arg(path)};
     if (error == EACCES || error == EPERM)

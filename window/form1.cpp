@@ -69,28 +69,36 @@ Widget* Form1::control(const char* name) const
 void Form1::connectHandlers()
 {
     // Every handler but "FIN" is entered through the guard, whatever route its signal came by.
-    const auto enter = [this](void (Form1::*handler)()) {
-        return [this, handler] { guard->enter([this, handler] { (this->*handler)(); }); };
+    // A click that writes first has a module out of reach looked for again, once, at its first byte.
+    const auto enter = [this](void (Form1::*handler)(), bool writes = false) {
+        return [this, handler, writes] {
+            guard->enter([this, handler, writes] {
+                if (writes)
+                    module.beginWritingAction();
+                (this->*handler)();
+            });
+        };
     };
-    const auto onClick = [&](const char* name, void (Form1::*handler)()) {
-        connect(control<QPushButton>(name), &QPushButton::clicked, this, enter(handler));
+    const auto onClick = [&](const char* name, void (Form1::*handler)(), bool writes = false) {
+        connect(control<QPushButton>(name), &QPushButton::clicked, this, enter(handler, writes));
     };
+    constexpr bool writes = true;
     onClick("Command1", &Form1::Command1_Click);
     onClick("Command2", &Form1::Command2_Click);
     onClick("Command3", &Form1::Command3_Click);
     onClick("Command4", &Form1::Command4_Click);
     onClick("Command5", &Form1::Command5_Click);
-    onClick("Test", &Form1::Test_Click);
-    onClick("Command6", &Form1::Command6_Click);
-    onClick("Command7", &Form1::Command7_Click);
-    onClick("Command9", &Form1::Command9_Click);
+    onClick("Test", &Form1::Test_Click, writes);
+    onClick("Command6", &Form1::Command6_Click, writes);
+    onClick("Command7", &Form1::Command7_Click, writes);
+    onClick("Command9", &Form1::Command9_Click, writes);
     onClick("Command8", &Form1::Command8_Click);
     onClick("Command10", &Form1::Command10_Click);
     onClick("Command11", &Form1::Command11_Click);
-    onClick("Command12", &Form1::Command12_Click);
-    onClick("Command13", &Form1::Command13_Click);
-    onClick("Command14", &Form1::Command14_Click);
-    onClick("Command15", &Form1::Command15_Click);
+    onClick("Command12", &Form1::Command12_Click, writes);
+    onClick("Command13", &Form1::Command13_Click, writes);
+    onClick("Command14", &Form1::Command14_Click, writes);
+    onClick("Command15", &Form1::Command15_Click, writes);
     onClick("Command16", &Form1::Command16_Click);
     connect(control<QLineEdit>("Text1"), &QLineEdit::textChanged, this, enter(&Form1::Text1_Change));
     connect(control<QLineEdit>("Text3"), &QLineEdit::textChanged, this, enter(&Form1::Text3_Change));
@@ -106,6 +114,8 @@ void Form1::connectHandlers()
 void Form1::showStatus(const QString& text)
 {
     auto* status = control<QLabel>("etat");
+    // A path given on the command line is shown as it is, never taken for markup.
+    status->setTextFormat(Qt::PlainText);
     status->setText(text);
     // A module out of reach is what the teacher must act on, so its reason stands out.
     QPalette colours = status->palette();

@@ -1,0 +1,262 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A module that comes later or comes back: lost in the middle of a sequence, looked for again when
+// the next action that writes begins.
+#include "flaky_port.h"
+#include "form1.h"
+#include "module_dll.h"
+#include "port_factory.h"
+#include "pseudo_terminal.h"
+#include "virtual_clock.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <sys/stat.h>
+
+namespace {
+
+// The window on a module that can be unplugged, with every status it was told of.
+struct FlakyForm {
+    VirtualClock clock;
+    FlakyPort* port = new FlakyPort;
+    Module_DLL module{std::unique_ptr<Port>(port), clock};
+    Form1 form{module, [] {}};
+    QStringList statuses;
+    QList<QPair<qint64, int>> shown; // (milliseconds, byte) of every byte the on-screen LEDs got
+
+    FlakyForm()
+    {
+        QObject::connect(&module, &Module_DLL::statusChanged, [this](const QString& status) { statuses.append(status); });
+        QObject::connect(&module, &Module_DLL::byteWritten, [this](std::uint8_t value) {
+            shown.append({std::chrono::duration_cast<std::chrono::milliseconds>(clock.now()).count(), value});
+        });
+        form.show();
+    }
+
+    void click(const QString& name) const
+    {
+        QTest::mouseClick(form.findChild<QAbstractButton*>(name), Qt::LeftButton);
+    }
+    QString status() const { return form.findChild<QLabel*>("etat")->text(); }
+};
+
+const QString reached = QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du port de test.");
+const QString lost = QStringLiteral("Écriture impossible sur port de test (débranché) : le module sera recherché "
+                                    "de nouveau à la prochaine action. Les voyants s'allument seulement à l'écran.");
+const QString unplugged = QStringLiteral("Module débranché. Les voyants s'allument seulement à l'écran.");
+
+// How many of this process's descriptors are open on path: a device let go has none.
+int descriptorsOn(const QString& path)
+{
+    int count = 0;
+    const QDir descriptors(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo& link : descriptors.entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+        count += link.symLinkTarget() == path;
+    return count;
+}
+
+} // namespace
+
+class PortRecoveryTest : public QObject {
+    Q_OBJECT
+private slots:
+    void lookedForAgainAtTheNextAction_data();
+    void lookedForAgainAtTheNextAction();
+    void lostInTheMiddleOfASequence();
+    void noRetryFromInsideAHold();
+    void stoppedLineIsKept();
+    void serialLineHungUpComesBack();
+    void fifoReaderGoesAndComesBack();
+    void fifoThatStopsReadingIsKept();
+};
+
+// A module plugged in after the start staying dark until the program is restarted, or looked for
+// at every byte of a sequence, or at a keystroke.
+void PortRecoveryTest::lookedForAgainAtTheNextAction_data()
+{
+    QTest::addColumn<QStringList>("before"); // buttons that show the one that writes
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QList<int>>("received");
+    QTest::newRow("link test") << QStringList{} << "" << "" << "Test" << QList<int>{255, 0};
+    QTest::newRow("number") << QStringList{"Command1"} << "Text1" << "5" << "Command6" << QList<int>{5};
+    QTest::newRow("count") << QStringList{"Command2"} << "Text2" << "3" << "Command7" << QList<int>{1, 2, 3};
+    QTest::newRow("chaser") << QStringList{"Command3"} << "" << "" << "Command9"
+                            << QList<int>{1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8,
+                                          16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128, 0};
+    QTest::newRow("letter of the game") << QStringList{"Command5", "Command11"} << "" << "" << "Command12" << QList<int>{};
+}
+
+void PortRecoveryTest::lookedForAgainAtTheNextAction()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(QList<int>, received);
+    FlakyForm window;
+    window.port->plugged = false;
+    const auto prepare = [&] {
+        for (const QString& name : before)
+            window.click(name);
+        if (!box.isEmpty())
+            window.form.findChild<QLineEdit*>(box)->setText(typed);
+    };
+    window.module.writeByte(0);
+    QCOMPARE(window.status(), unplugged);
+    prepare();
+    window.click(button);
+    QCOMPARE(window.port->attempts, 2); // once for the action, not once per byte
+    QVERIFY(!window.status().contains(QStringLiteral("relancer")));
+
+    window.port->plugged = true;
+    window.form.findChild<QLineEdit*>("Text1")->setText(QStringLiteral("9")); // a keystroke is no action
+    QCOMPARE(window.port->attempts, 2);
+    prepare();
+    window.click(button);
+    QCOMPARE(window.port->attempts, 3);
+    QCOMPARE(window.status(), reached);
+    QCOMPARE(window.statuses, (QStringList{unplugged, reached}));
+    if (received.isEmpty()) // the letter depends on the word drawn
+        received = {window.form.solution.at(0).unicode(), 0};
+    QCOMPARE(window.port->received, received);
+}
+
+// A board pulled out during a count: the count stopping or slowing down on screen, the device kept
+// open, the window saying nothing until the end, or the program trying the board at every byte.
+void PortRecoveryTest::lostInTheMiddleOfASequence()
+{
+    FlakyForm window;
+    window.click("Command2");
+    window.form.findChild<QLineEdit*>("Text2")->setText(QStringLiteral("5"));
+    int holds = 0;
+    bool heldAfterLoss = true;
+    QString statusAfterLoss;
+    window.clock.duringHold = [&] {
+        if (++holds == 2) {
+            window.port->plugged = false;
+        } else if (holds == 3) {
+            heldAfterLoss = window.port->held;
+            statusAfterLoss = window.status();
+        }
+    };
+    window.click("Command7");
+    QCOMPARE(window.shown, (QList<QPair<qint64, int>>{{0, 1}, {1000, 2}, {2000, 3}, {3000, 4}, {4000, 5}}));
+    QCOMPARE(window.port->received, (QList<int>{1, 2}));
+    QCOMPARE(window.port->attempts, 1);
+    QVERIFY(!heldAfterLoss);
+    QCOMPARE(statusAfterLoss, lost);
+    QCOMPARE(window.statuses, (QStringList{reached, lost}));
+}
+
+// An action asked for during a hold (a press that reaches a button some other way) looking for the
+// module again halfway through the link test.
+void PortRecoveryTest::noRetryFromInsideAHold()
+{
+    FlakyForm window;
+    window.port->plugged = false;
+    window.clock.duringHold = [&] {
+        window.port->plugged = true;
+        window.module.beginWritingAction();
+    };
+    window.click("Test");
+    QCOMPARE(window.port->attempts, 1);
+    QCOMPARE(window.port->received, QList<int>{});
+    window.click("Test");
+    QCOMPARE(window.port->received, (QList<int>{255, 0}));
+}
+
+// A line whose output is stopped for a moment given up for good, or opened a second time.
+void PortRecoveryTest::stoppedLineIsKept()
+{
+    FlakyForm window;
+    window.port->stopped = true;
+    window.click("Test");
+    QVERIFY(window.port->held);
+    QVERIFY(window.status().startsWith(QStringLiteral("Écriture impossible sur port de test (ligne arrêtée)")));
+    window.port->stopped = false;
+    window.click("Test");
+    QCOMPARE(window.port->attempts, 1);
+    QCOMPARE(window.port->received, (QList<int>{255, 0}));
+    QCOMPARE(window.status(), reached);
+}
+
+// A USB serial board pulled out and plugged in again staying dark, or its line held open meanwhile.
+void PortRecoveryTest::serialLineHungUpComesBack()
+{
+    PseudoTerminal line;
+    QVERIFY(!line.slave.isEmpty());
+    VirtualClock clock;
+    Module_DLL module(choosePort(line.slave), clock);
+    module.writeByte(1);
+    QCOMPARE(line.receive(1), QByteArray("\x01"));
+    line.hangUp();
+    module.writeByte(2);
+    QVERIFY(module.missedTheModule());
+    QVERIFY2(module.status().startsWith(QStringLiteral("Écriture impossible sur port série %1").arg(line.slave)),
+             qPrintable(module.status()));
+    QCOMPARE(descriptorsOn(line.slave), 0);
+    module.beginWritingAction();
+    module.writeByte(3);
+    QCOMPARE(line.receive(1), QByteArray("\x03"));
+    QCOMPARE(module.status(), QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du port série %1.").arg(line.slave));
+}
+
+// A program that reads the bytes from a FIFO, stopped and started again, never getting them again.
+void PortRecoveryTest::fifoReaderGoesAndComesBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fifo");
+    QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    int reader = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    VirtualClock clock;
+    Module_DLL module(choosePort(path), clock);
+    module.writeByte(1);
+    ::close(reader);
+    module.writeByte(2);
+    QVERIFY(module.status().startsWith(QStringLiteral("Écriture impossible")));
+    QCOMPARE(descriptorsOn(path), 0);
+    module.beginWritingAction();
+    module.writeByte(3);
+    QVERIFY(module.status().startsWith(QStringLiteral("Aucun programme ne lit le flux %1").arg(path)));
+    reader = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    module.writeByte(4); // not an action: still out of reach
+    module.beginWritingAction();
+    module.writeByte(5);
+    char got[4] = {};
+    QCOMPARE(::read(reader, got, sizeof got), ssize_t(1));
+    QCOMPARE(got[0], '\x05');
+    QVERIFY(module.status().startsWith(QStringLiteral("Voyants à l'écran et sur le module")));
+    ::close(reader);
+}
+
+// A reader that falls behind for a moment (EAGAIN) making the program let the FIFO go for good.
+void PortRecoveryTest::fifoThatStopsReadingIsKept()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fifo");
+    QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    const int reader = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    VirtualClock clock;
+    Module_DLL module(choosePort(path), clock);
+    int written = 0;
+    for (module.writeByte(7); !module.missedTheModule(); module.writeByte(7))
+        ++written;
+    QCOMPARE(descriptorsOn(path), 2); // the reader's and the program's
+    QByteArray drained(written, '\0');
+    QCOMPARE(::read(reader, drained.data(), drained.size()), ssize_t(written));
+    module.beginWritingAction();
+    module.writeByte(9);
+    char got = 0;
+    QCOMPARE(::read(reader, &got, 1), ssize_t(1));
+    QCOMPARE(got, '\x09');
+    QVERIFY(!module.missedTheModule());
+    ::close(reader);
+}
+
+QTEST_MAIN(PortRecoveryTest)
+#include "test_port_recovery.moc"
