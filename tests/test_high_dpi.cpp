@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window on a high-density screen (run with QT_SCALE_FACTOR set): in proportion, with every caption inside its control.
+// The window at the screen's density (run with QT_SCALE_FACTOR set: 1, 1.5, 2): in proportion, with every
+// caption and text inside its control.
 #include "appearance.h"
 #include "form_fixture.h"
 #include "layout_table.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QtTest>
 
@@ -18,6 +21,7 @@ private slots:
     void inProportion();
     void captionsFit_data();
     void captionsFit();
+    void rulesShowWithoutScrollBar();
 
 private:
     double scale = 1;
@@ -51,7 +55,7 @@ void HighDpiTest::initTestCase()
 {
     setUpAppearance(*qApp);
     scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
-    QVERIFY2(scale > 1, "run with QT_SCALE_FACTOR above 1");
+    QVERIFY2(scale >= 1, "run with QT_SCALE_FACTOR set");
 }
 
 // Controls that keep their pixel size on a denser screen, so the window shrinks or its parts drift apart.
@@ -112,6 +116,21 @@ void HighDpiTest::captionsFit()
             QVERIFY2(metrics.height() <= area.height(), qPrintable(name));
         }
     }
+}
+
+// The line break that ends the rules taken for a sixth line, so a scroll bar scrolls the box to an empty line;
+// or no scroll bar any more where the rules truly do not fit.
+void HighDpiTest::rulesShowWithoutScrollBar()
+{
+    FormFixture f;
+    f.click("Command5");
+    f.click("Command10");
+    auto* rules = f.control<QPlainTextEdit>("Text4");
+    QCoreApplication::processEvents(); // the box shows or hides its scroll bar once it has laid out its text
+    QVERIFY(!rules->verticalScrollBar()->isVisible());
+    rules->resize(rules->width(), rules->height() / 2);
+    QCoreApplication::processEvents();
+    QVERIFY(rules->verticalScrollBar()->isVisible());
 }
 
 QTEST_MAIN(HighDpiTest)

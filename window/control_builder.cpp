@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
 
 namespace {
 
@@ -34,6 +35,11 @@ QWidget* createControl(Kind kind, const QString& text, QWidget* parent)
         box->setTabChangesFocus(true);
         // A caret lets a pupil with a screen reader go through the rules line by line.
         box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // The line break that ends the text closes its last line: it starts no empty line to scroll to.
+        if (QTextBlock last = box->document()->lastBlock(); last.length() == 1) {
+            last.setVisible(false);
+            box->document()->markContentsDirty(last.position(), last.length());
+        }
         return box;
     }
     }
