@@ -4,6 +4,7 @@
 #include "appearance.h"
 #include "form_fixture.h"
 #include "layout_table.h"
+#include "word_game.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@ private slots:
     void captionsFit_data();
     void captionsFit();
     void rulesShowWithoutScrollBar();
+    void everyWordFitsTheAnswerBox();
 
 private:
     double scale = 1;
@@ -47,6 +49,23 @@ QRect captionArea(QAbstractButton* button)
     const bool radio = qobject_cast<QRadioButton*>(button);
     return button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents,
                                            &option, button);
+}
+
+// The game in its answer step: the word drawn and its four letters shown.
+void playToTheAnswer(FormFixture& f)
+{
+    for (const char* button : {"Command5", "Command11", "Command12", "Command13", "Command14", "Command15"})
+        f.click(button);
+}
+
+// Where the answer box draws the first letter of a word once it has painted it with the caret after it,
+// as after typing: a word too wide for the box is scrolled, so its first letter moves left out of sight.
+int firstLetterAt(QLineEdit* box, const QString& word)
+{
+    box->setText(word);
+    box->grab();
+    box->setCursorPosition(0);
+    return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
 }
 
 } // namespace
@@ -131,6 +150,20 @@ void HighDpiTest::rulesShowWithoutScrollBar()
     rules->resize(rules->width(), rules->height() / 2);
     QCoreApplication::processEvents();
     QVERIFY(rules->verticalScrollBar()->isVisible());
+}
+
+// A word of the game, upper-cased by "Résultat", wider than the answer box, so its first letter is cut off.
+void HighDpiTest::everyWordFitsTheAnswerBox()
+{
+    FormFixture f;
+    playToTheAnswer(f);
+    auto* answer = f.control<QLineEdit>("Text5");
+    QVERIFY(answer->isVisible());
+    WordGame game(f.module);
+    game.startUp(0);
+    const int unscrolled = firstLetterAt(answer, QStringLiteral("I"));
+    for (const QString& word : game.mots)
+        QVERIFY2(firstLetterAt(answer, word.toUpper()) == unscrolled, qPrintable(word));
 }
 
 QTEST_MAIN(HighDpiTest)

@@ -87,6 +87,10 @@ QWidget* buildControl(const ControlRow& row, QWidget* window)
         if (row.settings & AutoSize)
             label->resize(label->width(), label->heightForWidth(label->width()));
     }
+    // A line edit keeps 2 px inside its frame on either side of its text: the word gets 1 of them on the left,
+    // and both on the right, where only the caret goes.
+    if (auto* box = qobject_cast<QLineEdit*>(widget); box && row.settings & FullWidth)
+        box->setTextMargins(-1, 0, -2, 0);
     // A screen reader names a control by its caption, or by what it is for where it has none.
     if (const QString purpose = purposes().value(row.name); !purpose.isEmpty())
         widget->setAccessibleName(purpose);

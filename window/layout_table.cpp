@@ -53,7 +53,8 @@ const QList<ControlRow>& layoutTable()
         {"Command15", Kind::Button, "Quatrième lettre", {2400, 3120, 1932, 252}, window},
         {"Text4", Kind::RulesBox, WordGame::rules, {2400, 3600, 5652, 1212}, window},
         {"Label8", Kind::Label, "Votre mot :", {5280, 2040, 2892, 252}, comic},
-        {"Text5", Kind::TextBox, "", {6480, 2040, 492, 324}, window},
+        // Four upper-case letters of the window's font only just fit in its 492 twips.
+        {"Text5", Kind::TextBox, "", {6480, 2040, 492, 324}, window, FullWidth},
         {"Command16", Kind::Button, "Résultat", {7080, 2160, 852, 252}, window},
         // The band under the design's layout: the on-screen module and where it is driven.
         {"voyants", Kind::Leds, "", {2040, 6780, 5400, 900}, comic},

@@ -24,6 +24,7 @@ enum Setting {
     AutoSize = 4,  // the label grows in height to hold all its lines
     Graphical = 8, // a button painted in its background, or the system's 3-D light colour
     Opaque = 16,   // a label painted in its background instead of showing the window through
+    FullWidth = 32, // a text box whose text may use the whole width inside its frame
 };
 
 struct ControlRow {
