@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QTimer>
 #include <QtTest>
 
 class AccessibilityTest : public QObject {
@@ -31,29 +30,6 @@ namespace {
 QString accessibleName(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-}
-
-QString focused()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-}
-
-void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
-}
-
-void tab(int times)
-{
-    for (int step = 0; step < times; ++step)
-        press(Qt::Key_Tab);
-}
-
-// The window in front and focused, as after start-up, so keys go where a pupil's would.
-void activate(FormFixture& f)
-{
-    QApplication::setActiveWindow(&f.form);
-    QVERIFY(QTest::qWaitForWindowActive(&f.form));
 }
 
 } // namespace
@@ -96,7 +72,7 @@ void AccessibilityTest::everyControlIsNamed()
 void AccessibilityTest::ledsTellTheirState()
 {
     FormFixture f;
-    auto* leds = f.control<LedStrip>("voyants");
+    auto* leds = f.leds();
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(leds);
     QCOMPARE(reader->role(), QAccessible::StaticText);
     QStringList readDuringHold;
@@ -133,52 +109,51 @@ void AccessibilityTest::countingWithKeysOnly()
 {
     QFETCH(int, pressKey);
     FormFixture f;
-    activate(f);
-    tab(3);
-    QCOMPARE(focused(), QStringLiteral("Command2"));
+    QVERIFY(f.activate());
+    pressTab(3);
+    QCOMPARE(focusedName(), QStringLiteral("Command2"));
     press(pressKey);
-    tab(4);
-    QCOMPARE(focused(), QStringLiteral("Text2"));
+    pressTab(4);
+    QCOMPARE(focusedName(), QStringLiteral("Text2"));
     QTest::keyClicks(QApplication::focusWidget(), "3"); // Tab selected "10", so typing replaces it
-    tab(2);
-    QCOMPARE(focused(), QStringLiteral("Option1"));
+    pressTab(2);
+    QCOMPARE(focusedName(), QStringLiteral("Option1"));
     press(Qt::Key_Right);
     press(Qt::Key_Right);
-    QVERIFY(f.form.findChildren<QRadioButton*>("Option1").at(2)->isChecked());
+    QVERIFY(f.option(2)->isChecked());
     press(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(focused(), QStringLiteral("Command7"));
+    QCOMPARE(focusedName(), QStringLiteral("Command7"));
     press(pressKey);
-    QCOMPARE(f.port->writes, (QList<QPair<qint64, int>>{{0, 1}, {100, 2}, {200, 3}}));
+    QCOMPARE(f.port->writes, (Writes{{0, 1}, {100, 2}, {200, 3}}));
 }
 
 // A letter button that throws the focus back to "FIN", where the next Space ends the program.
 void AccessibilityTest::gameWithKeysOnly()
 {
     FormFixture f;
-    activate(f);
-    tab(6);
-    QCOMPARE(focused(), QStringLiteral("Command5"));
+    QVERIFY(f.activate());
+    pressTab(6);
+    QCOMPARE(focusedName(), QStringLiteral("Command5"));
     press(Qt::Key_Space);
-    QCOMPARE(focused(), QStringLiteral("Command10"));
-    tab(1);
+    QCOMPARE(focusedName(), QStringLiteral("Command10"));
+    pressTab(1);
     press(Qt::Key_Space);
-    tab(1);
+    pressTab(1);
     QStringList walked;
     for (int letter = 0; letter < 4; ++letter) {
-        walked.append(focused());
+        walked.append(focusedName());
         press(Qt::Key_Space);
     }
     QCOMPARE(walked, (QStringList{"Command12", "Command13", "Command14", "Command15"}));
-    QCOMPARE(focused(), QStringLiteral("Text5"));
+    QCOMPARE(focusedName(), QStringLiteral("Text5"));
     QTest::keyClicks(QApplication::focusWidget(), f.form.solution.toLower());
-    tab(1);
+    pressTab(1);
     QString verdict;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        verdict = box->text();
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    press(Qt::Key_Space);
+    answerMessageBox([] { press(Qt::Key_Space); },
+                     [&](QMessageBox& box) {
+                         verdict = box.text();
+                         QTest::keyClick(&box, Qt::Key_Return);
+                     });
     QCOMPARE(verdict, QStringLiteral("Bravo !"));
     QList<int> shown;
     for (QChar letter : f.form.solution)
@@ -191,17 +166,17 @@ void AccessibilityTest::gameWithKeysOnly()
 void AccessibilityTest::rulesReadLineByLine()
 {
     FormFixture f;
-    activate(f);
+    QVERIFY(f.activate());
     f.click("Command5");
     f.click("Command10");
     f.control("Command11")->setFocus();
-    tab(1);
-    QCOMPARE(focused(), QStringLiteral("Text4"));
+    pressTab(1);
+    QCOMPARE(focusedName(), QStringLiteral("Text4"));
     press(Qt::Key_Down);
     press(Qt::Key_Down);
     QCOMPARE(f.control<QPlainTextEdit>("Text4")->textCursor().blockNumber(), 2);
-    tab(1);
-    QCOMPARE(focused(), QStringLiteral("Fin")); // Tab leaves the rules instead of typing into them
+    pressTab(1);
+    QCOMPARE(focusedName(), QStringLiteral("Fin")); // Tab leaves the rules instead of typing into them
 }
 
 QTEST_MAIN(AccessibilityTest)

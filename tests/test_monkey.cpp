@@ -57,8 +57,8 @@ QRandomGenerator generatorFor(quint64 seed)
 // each with or without the rules.
 QList<QStringList> windowStates()
 {
-    const QStringList always{"Label1", "Test", "Fin", "Label7"};
-    const QStringList modes{"Command1", "Command2", "Command3", "Command4", "Command5"};
+    const QStringList& always = alwaysShown;
+    const QStringList& modes = modeButtons;
     const QStringList options{"Option1", "Option1", "Option1"};
     const QStringList answer{"Label8", "Text5", "Command16"};
     QList<QStringList> states{
@@ -100,7 +100,7 @@ public:
         , states(windowStates())
         , guard(f.form.findChild<SequenceGuard*>())
         , command7(f.control("Command7"))
-        , leds(f.control<LedStrip>("voyants"))
+        , leds(f.leds())
     {
         // The result box waits for its OK; the monkey presses it, as a pupil would.
         QObject::connect(&answerTheBox, &QTimer::timeout, &answerTheBox, [this] { pressOk(); });
@@ -197,7 +197,7 @@ private:
     // What the pupil sees of the activities: shown controls, texts, the option, the count's button.
     QString seen() const
     {
-        QStringList parts = f.visible();
+        QStringList parts = f.panelControls();
         for (const char* name : {"Text1", "Text2", "Text3", "Text5"})
             parts << f.control<QLineEdit>(name)->text();
         parts << f.control<QLabel>("Label6")->text();
@@ -237,10 +237,7 @@ private:
         const int last = f.port->writes.isEmpty() ? 0 : f.port->writes.last().second;
         if (leds->value() != last)
             fail(QStringLiteral("the LEDs show %1, the port got %2").arg(leds->value()).arg(last));
-        QStringList shown = f.visible();
-        shown.removeAll(QStringLiteral("voyants"));
-        shown.removeAll(QStringLiteral("etat"));
-        shown.sort();
+        const QStringList shown = sorted(f.panelControls());
         if (!states.contains(shown))
             fail(QStringLiteral("shown controls %1 are no state of the window").arg(shown.join(' ')));
         if (!command7->isEnabled())
@@ -311,8 +308,7 @@ void MonkeyTest::randomInputKeepsTheWindowWhole()
                              .arg(std::numeric_limits<quint64>::max())));
     const quint64 seed = *asked;
     FormFixture f;
-    QApplication::setActiveWindow(&f.form);
-    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    QVERIFY(f.activate());
     Monkey monkey(f, seed);
     for (int event = 1; event <= events; ++event) {
         monkey.act();

@@ -2,7 +2,9 @@
 // The window as a pupil meets it: its controls, the panels, the link test, and the way out.
 #include "form_fixture.h"
 #include "layout_table.h"
+#include "led_sequences.h"
 #include "led_strip.h"
+#include "ppdev_port.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -26,9 +28,13 @@ private slots:
     void linkTest();
     void inputIsDroppedDuringASequence();
     void finQuitsDuringASequence();
+    void inputDuringSequence_data();
+    void inputDuringSequence();
     void closingEndsTheProgram();
     void ledsShowEveryByte();
     void ledsOnScreenFollowTheByte();
+    void unreachableParallelPort_data();
+    void unreachableParallelPort();
 };
 
 // A wrong caption, colour or size of the window itself.
@@ -125,7 +131,7 @@ void WindowTest::tabOrder_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QStringList>("order");
-    const QStringList modes{"Fin", "Test", "Command1", "Command2", "Command3", "Command4", "Command5"};
+    const QStringList modes = QStringList{"Fin", "Test"} + modeButtons;
     QTest::newRow("main") << "" << modes;
     QTest::newRow("numeration") << "Command1" << modes + QStringList{"Text1", "Command6"};
     QTest::newRow("counting") << "Command2" << modes + QStringList{"Text2", "Command7", "Option1"};
@@ -139,17 +145,16 @@ void WindowTest::tabOrder()
     QFETCH(QString, mode);
     QFETCH(QStringList, order);
     FormFixture f;
-    QApplication::setActiveWindow(&f.form);
-    QVERIFY(QTest::qWaitForWindowActive(&f.form));
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Fin"));
+    QVERIFY(f.activate());
+    QCOMPARE(focusedName(), QStringLiteral("Fin"));
     if (!mode.isEmpty()) {
         f.click(mode);
         f.control("Fin")->setFocus();
     }
     QStringList walked;
     for (int step = 0; step <= order.size(); ++step) {
-        walked.append(QApplication::focusWidget()->objectName());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked.append(focusedName());
+        press(Qt::Key_Tab);
     }
     QCOMPARE(walked, order + QStringList{"Fin"});
 }
@@ -159,8 +164,8 @@ void WindowTest::panels_data()
 {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QStringList>("shown");
-    const QStringList always{"Label1", "Test", "Fin", "Label7"};
-    const QStringList modes{"Command1", "Command2", "Command3", "Command4", "Command5"};
+    const QStringList always = alwaysShown;
+    const QStringList modes = modeButtons;
     const QStringList options{"Option1", "Option1", "Option1"};
     QTest::newRow("start") << QStringList{} << always + modes;
     QTest::newRow("numeration") << QStringList{"Command1"} << always + modes + QStringList{"Label2", "Text1", "Command6"};
@@ -181,14 +186,8 @@ void WindowTest::panels()
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, shown);
     FormFixture f;
-    for (const QString& name : clicks)
-        f.click(name);
-    QStringList visible = f.visible();
-    visible.removeAll(QStringLiteral("voyants"));
-    visible.removeAll(QStringLiteral("etat"));
-    visible.sort();
-    shown.sort();
-    QCOMPARE(visible, shown);
+    f.clickInTurn(clicks);
+    QCOMPARE(sorted(f.panelControls()), sorted(shown));
 }
 
 // A mode button or efface that resets what the pupil typed or chose.
@@ -199,7 +198,7 @@ void WindowTest::panelsKeepTheirContents()
     f.control<QLineEdit>("Text1")->setText("42");
     f.click("Command2");
     f.control<QLineEdit>("Text2")->setText("7");
-    f.form.findChildren<QRadioButton*>("Option1").at(2)->setChecked(true);
+    f.option(2)->setChecked(true);
     f.click("Command4");
     f.control<QLineEdit>("Text3")->setText("Léa");
     f.click("Command8");
@@ -208,7 +207,7 @@ void WindowTest::panelsKeepTheirContents()
     f.click("Command1");
     QCOMPARE(f.control<QLineEdit>("Text1")->text(), QStringLiteral("42"));
     QCOMPARE(f.control<QLineEdit>("Text2")->text(), QStringLiteral("7"));
-    QVERIFY(f.form.findChildren<QRadioButton*>("Option1").at(2)->isChecked());
+    QVERIFY(f.option(2)->isChecked());
     QCOMPARE(f.control<QLabel>("Label6")->text(), QStringLiteral(" 76 233 97"));
 }
 
@@ -217,11 +216,11 @@ void WindowTest::linkTest()
 {
     FormFixture f;
     f.click("Command2");
-    const QStringList before = f.visible();
+    const QStringList before = f.panelControls();
     f.click("Test");
-    QCOMPARE(f.port->writes, (QList<QPair<qint64, int>>{{0, 255}, {2000, 0}}));
-    QCOMPARE(f.visible(), before);
-    QCOMPARE(f.control<LedStrip>("voyants")->value(), 0);
+    QCOMPARE(f.port->writes, (Writes{{0, 255}, {2000, 0}}));
+    QCOMPARE(f.panelControls(), before);
+    QCOMPARE(f.leds()->value(), 0);
 }
 
 // A click or key given during a hold that runs afterwards, or starts a sequence inside the sequence.
@@ -259,6 +258,40 @@ void WindowTest::finQuitsDuringASequence()
     QCOMPARE(f.port->writes.first(), (QPair<qint64, int>{0, 255}));
 }
 
+// A click during a count or a chaser that runs once it ends, and a "FIN" that waits for it.
+void WindowTest::inputDuringSequence_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("send");
+    QTest::addColumn<Writes>("written");
+    QTest::newRow("count") << "Command2" << "Command7" << countWrites(10, 1000);
+    QTest::newRow("chaser") << "Command3" << "Command9" << chaserWrites(1000);
+}
+
+void WindowTest::inputDuringSequence()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, send);
+    QFETCH(Writes, written);
+    FormFixture f;
+    f.click(mode);
+    const QStringList shown = f.panelControls();
+    f.clock.duringHold = [&] {
+        f.click("Test");
+        f.click("Command1");
+        QTest::keyClicks(f.control("Text2"), "9");
+        QTest::mouseClick(f.option(2), Qt::LeftButton);
+        if (f.endRequests == 0)
+            f.click("Fin");
+    };
+    f.click(send);
+    QCOMPARE(f.endRequests, 1);
+    QCOMPARE(f.port->writes, written);
+    QCOMPARE(f.panelControls(), shown);
+    QCOMPARE(f.control<QLineEdit>("Text2")->text(), QStringLiteral("10"));
+    QVERIFY(f.option(0)->isChecked());
+}
+
 // Closing the window that writes to the port or leaves the program running.
 void WindowTest::closingEndsTheProgram()
 {
@@ -272,7 +305,7 @@ void WindowTest::closingEndsTheProgram()
 void WindowTest::ledsShowEveryByte()
 {
     FormFixture f;
-    auto* leds = f.control<LedStrip>("voyants");
+    auto* leds = f.leds();
     QCOMPARE(leds->value(), 0);
     QList<int> duringHold;
     f.clock.duringHold = [&] { duringHold.append(leds->value()); };
@@ -287,7 +320,7 @@ void WindowTest::ledsOnScreenFollowTheByte()
 {
     FormFixture f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.form));
-    auto* leds = f.control<LedStrip>("voyants");
+    auto* leds = f.leds();
     const auto litOnScreen = [&](int bit) {
         // What the screen shows: the window's painted image, not a fresh rendering of it.
         const QImage screen = f.form.screen()->grabWindow(f.form.winId()).toImage();
@@ -300,6 +333,34 @@ void WindowTest::ledsOnScreenFollowTheByte()
         for (int bit = 0; bit < 8; ++bit)
             QTRY_COMPARE(litOnScreen(bit), bool(value & (1 << bit)));
     }
+}
+
+// A PC with no parallel port, or one the pupil may not use: the window says why, the LEDs still light on screen.
+void WindowTest::unreachableParallelPort_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("missing") << "/dev/parport-absent" << "Aucun port parallèle trouvé (/dev/parport-absent)";
+    // Refused even to root, so the case holds on every machine that runs the tests.
+    QTest::newRow("refused") << "/sys/kernel/notes" << "Accès refusé à /sys/kernel/notes : ajouter l'utilisateur au groupe lp";
+}
+
+void WindowTest::unreachableParallelPort()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, says);
+    VirtualClock clock;
+    Module_DLL module(std::make_unique<PpdevPort>(path), clock);
+    Form1 form(module, [] {});
+    auto* status = controlOf<QLabel>(form, "etat");
+    QVERIFY(status->text().contains(QStringLiteral("Test de la liaison")));
+    QCOMPARE(status->palette().color(QPalette::WindowText), form.palette().color(QPalette::WindowText));
+    const ShownBytes shown(module);
+    click(form, "Test");
+    QCOMPARE(shown.values, (QList<int>{255, 0}));
+    QVERIFY2(status->text().startsWith(says), qPrintable(status->text()));
+    QVERIFY(status->text().contains(QStringLiteral("seulement à l'écran")));
+    QCOMPARE(status->palette().color(QPalette::WindowText), QColor(176, 0, 0)); // stands out
 }
 
 QTEST_MAIN(WindowTest)

@@ -9,19 +9,26 @@
 #include <QPair>
 #include <QStringLiteral>
 
+// (milliseconds since the clock's start, byte) for every write, in order.
+using Writes = QList<QPair<qint64, int>>;
+
+inline qint64 millisecondsSinceStart(const Clock& clock)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(clock.now()).count();
+}
+
 class RecordingPort : public Port {
 public:
     explicit RecordingPort(const Clock& clock) : clock(clock) {}
 
     bool write(std::uint8_t value) override
     {
-        writes.append({std::chrono::duration_cast<std::chrono::milliseconds>(clock.now()).count(), value});
+        writes.append({millisecondsSinceStart(clock), value});
         return true;
     }
     QString description() const override { return QStringLiteral("Voyants enregistrés par le test."); }
 
-    // (milliseconds since the clock's start, byte) for every write, in order.
-    QList<QPair<qint64, int>> writes;
+    Writes writes;
 
     QList<int> bytes() const
     {

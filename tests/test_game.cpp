@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Character codes: a first name's codes on screen, and the four-letter word game on the LEDs.
+// The game: a four-letter word drawn at random, its codes on the LEDs, and the pupil's answer.
 #include "form_fixture.h"
 #include "led_strip.h"
 #include "word_game.h"
 
-#include <QLabel>
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSet>
@@ -12,14 +12,9 @@
 #include <cmath>
 #include <optional>
 
-using Writes = QList<QPair<qint64, int>>;
-
-class CodesGameTest : public QObject {
+class GameTest : public QObject {
     Q_OBJECT
 private slots:
-    void caption_data();
-    void caption();
-    void captionFollowsEdits();
     void states_data();
     void states();
     void letters_data();
@@ -43,26 +38,8 @@ const QStringList thirtyWords{
     "BETE", "BASE", "PIED", "TOIT", "ECHO", "PLAN", "MINE", "IMAM", "RIVE", "SCIE",
 };
 const QStringList letterButtons{"Command12", "Command13", "Command14", "Command15"};
-const QStringList alwaysShown{"Label1", "Test", "Fin", "Label7"};
-const QStringList modeButtons{"Command1", "Command2", "Command3", "Command4", "Command5"};
 const QStringList gameButtons{"Command10", "Command11"};
 const QStringList answerControls{"Label8", "Text5", "Command16"};
-
-// The shown controls of the activities, in name order.
-QStringList shownControls(const FormFixture& f)
-{
-    QStringList names = f.visible();
-    names.removeAll(QStringLiteral("voyants"));
-    names.removeAll(QStringLiteral("etat"));
-    names.sort();
-    return names;
-}
-
-QStringList sorted(QStringList names)
-{
-    names.sort();
-    return names;
-}
 
 // Enters the game, makes word the drawn one and asks for its four letters.
 void playLetters(FormFixture& f, const QString& word)
@@ -87,19 +64,15 @@ struct ResultBox {
 std::optional<ResultBox> clickResult(FormFixture& f)
 {
     std::optional<ResultBox> shown;
-    QObject answering; // ends the wait for a box when "Résultat" opens none
-    QTimer::singleShot(0, &answering, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        shown = ResultBox{box->windowTitle(), box->text(), box->standardButtons(), box->buttons().size(), box->icon(),
-                          f.control<QLineEdit>("Text5")->text()};
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            QTest::mouseClick(ok, Qt::LeftButton);
-        else
-            box->reject();
-    });
-    f.click("Command16");
+    answerMessageBox([&] { f.click("Command16"); },
+                     [&](QMessageBox& box) {
+                         shown = ResultBox{box.windowTitle(), box.text(), box.standardButtons(), box.buttons().size(),
+                                           box.icon(), f.control<QLineEdit>("Text5")->text()};
+                         if (QAbstractButton* ok = box.button(QMessageBox::Ok))
+                             QTest::mouseClick(ok, Qt::LeftButton);
+                         else
+                             box.reject();
+                     });
     return shown;
 }
 
@@ -113,65 +86,8 @@ QStringList draws(WordGame& game, int count)
 
 } // namespace
 
-// A code from the wrong code page, a character split in two or lost, or a caption without its blanks.
-void CodesGameTest::caption_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("ABC") << "ABC" << " 65 66 67";
-    QTest::newRow("Léa") << QStringLiteral("Léa") << " 76 233 97";
-    QTest::newRow("Zoé") << QStringLiteral("Zoé") << " 90 111 233";
-    QTest::newRow("blank inside") << "Jo Li" << " 74 111 32 76 105";
-    QTest::newRow("hyphen and diaeresis") << QStringLiteral("Jean-Noël") << " 74 101 97 110 45 78 111 235 108";
-    QTest::newRow("Latin-1 letters") << QStringLiteral("éàçÉ") << " 233 224 231 201";
-    QTest::newRow("Windows range") << QStringLiteral("€‚…Œ‘’“”œŸ") << " 128 130 133 140 145 146 147 148 156 159";
-    QTest::newRow("Windows range, more") << QStringLiteral("ƒŠ™šž") << " 131 138 153 154 158";
-    QTest::newRow("missing from the code page") << QStringLiteral("āΩ😀中") << " 63 63 63 63";
-    QTest::newRow("emoji is one character") << QStringLiteral("A😀B") << " 65 63 66";
-    QTest::newRow("e and a combining acute") << QStringLiteral("Le\u0301a") << " 76 233 97";
-    QTest::newRow("accent with no composed form") << QStringLiteral("q\u0303a") << " 63 97";
-    QTest::newRow("C1 control") << QStringLiteral("a\u0080") << " 97 63";
-    // Qt 6.4 finds a character end inside the flag letter's surrogate pair here.
-    QTest::newRow("Myanmar letter, flag letter") << QStringLiteral("\u1080\U0001F1EB") << " 63 63";
-}
-
-void CodesGameTest::caption()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
-    FormFixture f;
-    f.click("Command4");
-    f.control<QLineEdit>("Text3")->setText(name);
-    f.click("Command8");
-    QCOMPARE(f.control<QLabel>("Label6")->text(), caption);
-    QVERIFY(f.port->writes.isEmpty());
-}
-
-// Codes left on screen for a name that was since changed, or shown for an empty name.
-void CodesGameTest::captionFollowsEdits()
-{
-    FormFixture f;
-    f.click("Command4");
-    auto* text3 = f.control<QLineEdit>("Text3");
-    auto* label6 = f.control<QLabel>("Label6");
-    f.click("Command8"); // an empty name
-    QCOMPARE(label6->text(), QString());
-    text3->setText(QStringLiteral("Léa"));
-    f.click("Command8");
-    QCOMPARE(label6->text(), QStringLiteral(" 76 233 97"));
-    text3->setFocus();
-    QTest::keyClick(text3, Qt::Key_Backspace);
-    QCOMPARE(label6->text(), QString());
-    f.click("Command8");
-    QCOMPARE(label6->text(), QStringLiteral(" 76 233"));
-    text3->selectAll();
-    QTest::keyClick(text3, Qt::Key_Delete);
-    f.click("Command8");
-    QCOMPARE(label6->text(), QString());
-}
-
 // A game control shown too early, left behind, or a step of the game that leads elsewhere.
-void CodesGameTest::states_data()
+void GameTest::states_data()
 {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QStringList>("shown");
@@ -196,18 +112,17 @@ void CodesGameTest::states_data()
         << game + QStringList{"Command13"} + answerControls;
 }
 
-void CodesGameTest::states()
+void GameTest::states()
 {
     QFETCH(QStringList, clicks);
     QFETCH(QStringList, shown);
     FormFixture f;
-    for (const QString& name : clicks)
-        f.click(name);
-    QCOMPARE(shownControls(f), sorted(shown));
+    f.clickInTurn(clicks);
+    QCOMPARE(sorted(f.panelControls()), sorted(shown));
 }
 
 // A letter's code that is wrong, shown too briefly, or left on the LEDs between letters.
-void CodesGameTest::letters_data()
+void GameTest::letters_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QList<int>>("codes");
@@ -215,12 +130,12 @@ void CodesGameTest::letters_data()
     QTest::newRow("SCIE") << "SCIE" << QList<int>{83, 67, 73, 69};
 }
 
-void CodesGameTest::letters()
+void GameTest::letters()
 {
     QFETCH(QString, word);
     QFETCH(QList<int>, codes);
     FormFixture f;
-    auto* leds = f.control<LedStrip>("voyants");
+    auto* leds = f.leds();
     QList<int> litDuringHolds;
     f.clock.duringHold = [&] { litDuringHolds.append(leds->value()); };
     playLetters(f, word);
@@ -233,25 +148,24 @@ void CodesGameTest::letters()
 }
 
 // A click during a letter's hold that draws, shows the rules or asks for a letter afterwards, or a "FIN" that waits.
-void CodesGameTest::letterHoldDropsInput()
+void GameTest::letterHoldDropsInput()
 {
     FormFixture f;
     f.click("Command5");
     f.click("Command11");
     f.form.solution = "INCA";
     f.clock.duringHold = [&] {
-        for (const char* name : {"Command11", "Command10", "Command12", "Test", "Fin"})
-            f.click(name);
+        f.clickInTurn({"Command11", "Command10", "Command12", "Test", "Fin"});
     };
     f.click("Command12");
     QCOMPARE(f.endRequests, 1);
     QCOMPARE(f.port->writes, (Writes{{0, 73}, {4000, 0}}));
     QCOMPARE(f.form.solution, QStringLiteral("INCA"));
-    QCOMPARE(shownControls(f), sorted(alwaysShown + gameButtons + QStringList{"Command13"}));
+    QCOMPARE(sorted(f.panelControls()), sorted(alwaysShown + gameButtons + QStringList{"Command13"}));
 }
 
 // A wrong verdict, an answer of the wrong length judged, the box not as designed, or a game that does not end.
-void CodesGameTest::result_data()
+void GameTest::result_data()
 {
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("typed");
@@ -269,7 +183,7 @@ void CodesGameTest::result_data()
     QTest::newRow("empty") << "INCA" << "" << "" << "";
 }
 
-void CodesGameTest::result()
+void GameTest::result()
 {
     QFETCH(QString, word);
     QFETCH(QString, typed);
@@ -285,7 +199,7 @@ void CodesGameTest::result()
     if (message.isEmpty()) {
         QVERIFY(!box);
         QCOMPARE(text5->text(), answerShown);
-        QCOMPARE(shownControls(f), sorted(alwaysShown + gameButtons + answerControls));
+        QCOMPARE(sorted(f.panelControls()), sorted(alwaysShown + gameButtons + answerControls));
         return;
     }
     QVERIFY(box);
@@ -296,11 +210,11 @@ void CodesGameTest::result()
     QCOMPARE(box->icon, QMessageBox::NoIcon);
     QCOMPARE(box->answerShown, answerShown);
     QCOMPARE(text5->text(), QString());
-    QCOMPARE(shownControls(f), sorted(alwaysShown + modeButtons));
+    QCOMPARE(sorted(f.panelControls()), sorted(alwaysShown + modeButtons));
 }
 
 // "Résultat" judging the word of the game before "Départ" was pressed again.
-void CodesGameTest::resultAfterANewDraw()
+void GameTest::resultAfterANewDraw()
 {
     FormFixture f;
     playLetters(f, "INCA");
@@ -313,7 +227,7 @@ void CodesGameTest::resultAfterANewDraw()
 }
 
 // A draw outside the thirty words, or one of them out of reach at either end.
-void CodesGameTest::wordFor_data()
+void GameTest::wordFor_data()
 {
     QTest::addColumn<double>("r");
     QTest::addColumn<QString>("word");
@@ -324,22 +238,22 @@ void CodesGameTest::wordFor_data()
     QTest::newRow("0,999999…") << std::nextafter(1.0, 0.0) << "SCIE";
 }
 
-void CodesGameTest::wordFor()
+void GameTest::wordFor()
 {
     QFETCH(double, r);
     QFETCH(QString, word);
-    FormFixture f;
-    WordGame game(f.module);
+    ModuleFixture m;
+    WordGame game(m.module);
     game.startUp(1);
     QCOMPARE(game.mots, thirtyWords);
     QCOMPARE(game.wordFor(r), word);
 }
 
 // A word that is never drawn, drawn from outside the list, or drawn far more often than the others.
-void CodesGameTest::drawsReachEveryWordAlike()
+void GameTest::drawsReachEveryWordAlike()
 {
-    FormFixture f;
-    WordGame game(f.module);
+    ModuleFixture m;
+    WordGame game(m.module);
     game.startUp(20240917);
     QHash<QString, int> times;
     for (const QString& word : draws(game, 3000))
@@ -350,12 +264,12 @@ void CodesGameTest::drawsReachEveryWordAlike()
 }
 
 // Two seeds, even differing only in their high half, that draw the same series.
-void CodesGameTest::seedsGiveTheirOwnSeries()
+void GameTest::seedsGiveTheirOwnSeries()
 {
-    FormFixture f;
-    WordGame first(f.module);
-    WordGame second(f.module);
-    WordGame third(f.module);
+    ModuleFixture m;
+    WordGame first(m.module);
+    WordGame second(m.module);
+    WordGame third(m.module);
     first.startUp(1);
     second.startUp(2);
     third.startUp(1 + (quint64(1) << 32));
@@ -365,7 +279,7 @@ void CodesGameTest::seedsGiveTheirOwnSeries()
 }
 
 // A program that draws the same words at every run, or draws before its word table is filled.
-void CodesGameTest::everyRunDrawsItsOwnSeries()
+void GameTest::everyRunDrawsItsOwnSeries()
 {
     const auto play = [] {
         FormFixture f;
@@ -383,5 +297,5 @@ void CodesGameTest::everyRunDrawsItsOwnSeries()
     QVERIFY(firstRun != secondRun);
 }
 
-QTEST_MAIN(CodesGameTest)
-#include "test_codes_game.moc"
+QTEST_MAIN(GameTest)
+#include "test_game.moc"

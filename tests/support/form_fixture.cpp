@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form_fixture.h"
+
+#include "led_strip.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTest>
+
+QRadioButton* FormFixture::option(int index) const
+{
+    return form.findChildren<QRadioButton*>(QStringLiteral("Option1")).at(index);
+}
+
+LedStrip* FormFixture::leds() const
+{
+    return control<LedStrip>(QStringLiteral("voyants"));
+}
+
+bool FormFixture::activate()
+{
+    QApplication::setActiveWindow(&form);
+    return QTest::qWaitForWindowActive(&form);
+}
+
+QList<QWidget*> FormFixture::shownControls() const
+{
+    QList<QWidget*> shown;
+    for (QWidget* widget : form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (widget->isVisible() && !widget->objectName().isEmpty())
+            shown.append(widget);
+    }
+    return shown;
+}
+
+QStringList FormFixture::panelControls() const
+{
+    QStringList names;
+    for (QWidget* widget : shownControls()) {
+        if (widget->objectName() != QStringLiteral("voyants") && widget->objectName() != QStringLiteral("etat"))
+            names.append(widget->objectName());
+    }
+    return names;
+}

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a pupil does to a window in a test: click a control, answer a message box, press keys.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QMessageBox;
+
+// The control of window named name; a test that names a control the window lacks stops at once, saying which.
+template <typename Widget = QWidget>
+Widget* controlOf(const QWidget& window, const QString& name)
+{
+    auto* widget = window.findChild<Widget*>(name);
+    if (!widget)
+        qFatal("no control named %s", qPrintable(name));
+    return widget;
+}
+
+// A mouse click on the button named name.
+void click(const QWidget& window, const QString& name);
+
+// Runs action, and answers the message box it opens with answer as soon as the box shows: the box
+// waits in an event loop of its own, so the answer is queued before. False when no box opened.
+bool answerMessageBox(const std::function<void()>& action, const std::function<void(QMessageBox&)>& answer);
+
+// The name of the control with the keyboard focus, empty when none has it.
+QString focusedName();
+
+// A key to whatever has the focus, as on a real keyboard.
+void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+void pressTab(int times);
+
+// Names compared as a set, whatever order the design or the window lists them in.
+QStringList sorted(QStringList names);

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Character codes: a first name's codes on screen, in the Windows code page.
+#include "form_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+class CodesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void caption_data();
+    void caption();
+    void captionFollowsEdits();
+};
+
+// A code from the wrong code page, a character split in two or lost, or a caption without its blanks.
+void CodesTest::caption_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("ABC") << "ABC" << " 65 66 67";
+    QTest::newRow("Léa") << QStringLiteral("Léa") << " 76 233 97";
+    QTest::newRow("Zoé") << QStringLiteral("Zoé") << " 90 111 233";
+    QTest::newRow("blank inside") << "Jo Li" << " 74 111 32 76 105";
+    QTest::newRow("hyphen and diaeresis") << QStringLiteral("Jean-Noël") << " 74 101 97 110 45 78 111 235 108";
+    QTest::newRow("Latin-1 letters") << QStringLiteral("éàçÉ") << " 233 224 231 201";
+    QTest::newRow("Windows range") << QStringLiteral("€‚…Œ‘’“”œŸ") << " 128 130 133 140 145 146 147 148 156 159";
+    QTest::newRow("Windows range, more") << QStringLiteral("ƒŠ™šž") << " 131 138 153 154 158";
+    QTest::newRow("missing from the code page") << QStringLiteral("āΩ😀中") << " 63 63 63 63";
+    QTest::newRow("emoji is one character") << QStringLiteral("A😀B") << " 65 63 66";
+    QTest::newRow("e and a combining acute") << QStringLiteral("Le\u0301a") << " 76 233 97";
+    QTest::newRow("accent with no composed form") << QStringLiteral("q\u0303a") << " 63 97";
+    QTest::newRow("C1 control") << QStringLiteral("a\u0080") << " 97 63";
+    // Qt 6.4 finds a character end inside the flag letter's surrogate pair here.
+    QTest::newRow("Myanmar letter, flag letter") << QStringLiteral("\u1080\U0001F1EB") << " 63 63";
+}
+
+void CodesTest::caption()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    FormFixture f;
+    f.click("Command4");
+    f.control<QLineEdit>("Text3")->setText(name);
+    f.click("Command8");
+    QCOMPARE(f.control<QLabel>("Label6")->text(), caption);
+    QVERIFY(f.port->writes.isEmpty());
+}
+
+// Codes left on screen for a name that was since changed, or shown for an empty name.
+void CodesTest::captionFollowsEdits()
+{
+    FormFixture f;
+    f.click("Command4");
+    auto* text3 = f.control<QLineEdit>("Text3");
+    auto* label6 = f.control<QLabel>("Label6");
+    f.click("Command8"); // an empty name
+    QCOMPARE(label6->text(), QString());
+    text3->setText(QStringLiteral("Léa"));
+    f.click("Command8");
+    QCOMPARE(label6->text(), QStringLiteral(" 76 233 97"));
+    text3->setFocus();
+    QTest::keyClick(text3, Qt::Key_Backspace);
+    QCOMPARE(label6->text(), QString());
+    f.click("Command8");
+    QCOMPARE(label6->text(), QStringLiteral(" 76 233"));
+    text3->selectAll();
+    QTest::keyClick(text3, Qt::Key_Delete);
+    f.click("Command8");
+    QCOMPARE(label6->text(), QString());
+}
+
+QTEST_MAIN(CodesTest)
+#include "test_codes.moc"
