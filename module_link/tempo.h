@@ -4,7 +4,8 @@
 
 #include <array>
 
-// Chosen by the option buttons "1 s", "0,5 s" and "0,1 s", in that order.
+// Chosen by the option buttons "1 s", "0,5 s" and "0,1 s", in that order; the window checks
+// at compile time that each caption reads its pause.
 inline constexpr std::array<double, 3> tempoOptions{1.0, 0.5, 0.1};
 inline constexpr double linkTestTempo = 2.0;
 inline constexpr double letterTempo = 4.0;

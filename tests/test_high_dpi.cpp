@@ -87,7 +87,7 @@ void HighDpiTest::inProportion()
         const QRect expected = toPixels(row->twips);
         QCOMPARE(widget->pos(), expected.topLeft());
         QCOMPARE(widget->width(), expected.width());
-        if (!(row->settings & AutoSize))
+        if (!row->settings.testFlag(Setting::AutoSize))
             QCOMPARE(widget->height(), expected.height());
     }
     const QPixmap shot = f.form.grab();

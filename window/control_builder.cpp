@@ -53,11 +53,11 @@ void applyColours(const ControlRow& row, QWidget* widget)
         colours.setColor(QPalette::WindowText, row.textColour);
         colours.setColor(QPalette::ButtonText, row.textColour);
     }
-    if (row.settings & Graphical)
+    if (row.settings.testFlag(Setting::Graphical))
         colours.setColor(QPalette::Button, row.background.isValid() ? row.background : colours.color(QPalette::Midlight));
     else if (row.background.isValid()) {
         colours.setColor(QPalette::Window, row.background);
-        widget->setAutoFillBackground(row.settings & Opaque);
+        widget->setAutoFillBackground(row.settings.testFlag(Setting::Opaque));
     }
     widget->setPalette(colours);
 }
@@ -82,14 +82,14 @@ QWidget* buildControl(const ControlRow& row, QWidget* window)
     applyColours(row, widget);
 
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setAlignment(row.settings & Centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
-        label->setWordWrap(row.settings & WordWrap);
-        if (row.settings & AutoSize)
+        label->setAlignment(row.settings.testFlag(Setting::Centred) ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(row.settings.testFlag(Setting::WordWrap));
+        if (row.settings.testFlag(Setting::AutoSize))
             label->resize(label->width(), label->heightForWidth(label->width()));
     }
     // A line edit keeps 2 px inside its frame on either side of its text: the word gets 1 of them on the left,
     // and both on the right, where only the caret goes.
-    if (auto* box = qobject_cast<QLineEdit*>(widget); box && row.settings & FullWidth)
+    if (auto* box = qobject_cast<QLineEdit*>(widget); box && row.settings.testFlag(Setting::FullWidth))
         box->setTextMargins(-1, 0, -2, 0);
     // A screen reader names a control by its caption, or by what it is for where it has none.
     if (const QString purpose = purposes().value(row.name); !purpose.isEmpty())

@@ -39,7 +39,10 @@ Form1::Form1(Module_DLL& module, std::function<void()> endProgram, QWidget* pare
 
     for (const ControlRow& row : layoutTable())
         buildControl(row, this);
-    std::ranges::copy(findChildren<QRadioButton*>(QStringLiteral("Option1"), Qt::FindDirectChildrenOnly), Option1.begin());
+    const auto pauses = findChildren<QRadioButton*>(QStringLiteral("Option1"), Qt::FindDirectChildrenOnly);
+    if (pauses.size() != qsizetype(Option1.size()))
+        qFatal("Form1 has %lld controls Option1 for %zu pauses", qlonglong(pauses.size()), Option1.size());
+    std::ranges::copy(pauses, Option1.begin());
     auto* options = new QButtonGroup(this);
     for (QRadioButton* option : Option1)
         options->addButton(option);
@@ -63,7 +66,11 @@ Form1::Form1(Module_DLL& module, std::function<void()> endProgram, QWidget* pare
 template <typename Widget>
 Widget* Form1::control(const char* name) const
 {
-    return findChild<Widget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    auto* widget = findChild<Widget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+    // A misspelt name is this program's own fault: stop at once, saying which, rather than crash later on null.
+    if (!widget)
+        qFatal("Form1 has no control named %s", name);
+    return widget;
 }
 
 void Form1::connectHandlers()

@@ -5,6 +5,7 @@
 #include "chaser.h"
 #include "counting.h"
 #include "numeration.h"
+#include "tempo.h"
 #include "sequence_guard.h"
 #include "word_game.h"
 
@@ -70,7 +71,7 @@ private:
 
     Module_DLL& module;
     std::function<void()> endProgram;
-    std::array<QRadioButton*, 3> Option1{};
+    std::array<QRadioButton*, tempoOptions.size()> Option1{};
     SequenceGuard* guard = nullptr;
     Numeration numeration;
     Counting counting;

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout_table.h"
 
+#include "tempo.h"
 #include "word_game.h"
+
+#include <array>
+#include <string_view>
 
 namespace {
 
@@ -13,10 +17,42 @@ constexpr FontRow sansEntry{"MS Sans Serif", 9.6, false};
 
 const QColor grey{64, 64, 64};
 
+// The captions of Option1, in the order of the pauses they choose.
+constexpr std::array<const char*, tempoOptions.size()> pauseCaptions{"1 s", "0,5 s", "0,1 s"};
+
+// The pause a caption reads: "0,5 s" is 0.5 seconds.
+constexpr double pauseIn(std::string_view caption)
+{
+    long digits = 0;
+    double scale = 1;
+    bool decimals = false;
+    for (const char c : caption.substr(0, caption.find(' '))) {
+        if (c == ',') {
+            decimals = true;
+            continue;
+        }
+        digits = digits * 10 + (c - '0');
+        if (decimals)
+            scale *= 10;
+    }
+    return digits / scale;
+}
+
+constexpr bool captionsReadTheirPauses()
+{
+    for (std::size_t index = 0; index < tempoOptions.size(); ++index) {
+        if (pauseIn(pauseCaptions[index]) != tempoOptions[index])
+            return false;
+    }
+    return true;
+}
+static_assert(captionsReadTheirPauses(), "each caption of Option1 must read the pause it chooses, in tempo.h's order");
+
 } // namespace
 
 const QList<ControlRow>& layoutTable()
 {
+    using enum Setting;
     static const QList<ControlRow> rows{
         {"Label1", Kind::Label,
          "Relier le module VOYANTIX au port parallèle de l'ordinateur en utilisant le câble imprimante",
@@ -36,9 +72,9 @@ const QList<ControlRow>& layoutTable()
         {"Text2", Kind::TextBox, "10", {7320, 2160, 492, 288}, sansEntry},
         {"Command7", Kind::Button, "Envoi", {8040, 2160, 1092, 310}, sans},
         {"Label5", Kind::Label, "temporisation", {3000, 2640, 1452, 252}, comic},
-        {"Option1", Kind::Option, "1 s", {4680, 2640, 732, 372}, sansBold, Plain, windowColour, grey},
-        {"Option1", Kind::Option, "0,5 s", {5400, 2640, 732, 372}, sansBold, Plain, windowColour, grey},
-        {"Option1", Kind::Option, "0,1 s", {6120, 2640, 732, 372}, sansBold, Plain, windowColour, grey},
+        {"Option1", Kind::Option, pauseCaptions[0], {4680, 2640, 732, 372}, sansBold, Plain, windowColour, grey},
+        {"Option1", Kind::Option, pauseCaptions[1], {5400, 2640, 732, 372}, sansBold, Plain, windowColour, grey},
+        {"Option1", Kind::Option, pauseCaptions[2], {6120, 2640, 732, 372}, sansBold, Plain, windowColour, grey},
         {"Command9", Kind::Button, "Envoi", {5160, 3000, 1092, 310}, sans},
         {"Label4", Kind::Label, "Saisir la chaîne de caractères constituée des lettres de votre prénom :",
          {2040, 3600, 6852, 252}, comic},

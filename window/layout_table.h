@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFlags>
 #include <QHash>
 #include <QList>
 #include <QRect>
@@ -17,7 +18,7 @@ struct FontRow {
     bool bold = false;
 };
 
-enum Setting {
+enum class Setting {
     Plain = 0,
     Centred = 1,
     WordWrap = 2,
@@ -26,6 +27,8 @@ enum Setting {
     Opaque = 16,   // a label painted in its background instead of showing the window through
     FullWidth = 32, // a text box whose text may use the whole width inside its frame
 };
+using Settings = QFlags<Setting>;
+Q_DECLARE_OPERATORS_FOR_FLAGS(Settings)
 
 struct ControlRow {
     QString name;
@@ -33,7 +36,7 @@ struct ControlRow {
     QString text;
     QRect twips; // left, top, width, height
     FontRow font;
-    int settings = Plain;
+    Settings settings = Setting::Plain;
     QColor background;
     QColor textColour;
 };
