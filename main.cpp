@@ -46,11 +46,13 @@ int main(int argc, char* argv[])
     parser.process(app);
 
     SteadyClock clock;
-    Module_DLL module(choosePort(parser.value(portOption)), clock);
+    // The path's own bytes, which the parser's text may have altered.
+    Module_DLL module(choosePort(portArgument(argc, argv)), clock);
     // "FIN" ends the program at once, even inside a count: nothing more reaches the LEDs.
+    // quick_exit, not _Exit, so that a serial line gets its settings back.
     Form1 window(module, [] {
         std::fflush(nullptr);
-        std::_Exit(EXIT_SUCCESS);
+        std::quick_exit(EXIT_SUCCESS);
     });
     window.show();
     return app.exec();

@@ -4,12 +4,15 @@
 
 #include "lazy_port.h"
 
+#include <QByteArray>
+
 class DevicePort : public LazyPort {
 public:
     ~DevicePort() override;
 
 protected:
-    explicit DevicePort(QString path);
+    // path: the bytes given on the command line, used as they are.
+    explicit DevicePort(QByteArray path);
 
     struct Opened {
         int fd = -1;
@@ -20,14 +23,17 @@ protected:
     virtual bool put(int fd, std::uint8_t value);
     void detach() override;
 
-    const QString path;
+    const QByteArray path;
+    int fd = -1; // the open device, or -1
 
 private:
     QString attach() final;
     std::optional<Missed> send(std::uint8_t value) final;
-
-    int fd = -1;
 };
 
 // The reason of a failed system call, in the system's words.
 QString systemError(int error);
+
+// A path as every message shows it: a long one shortened in its middle, so that the reason and the
+// advice after it stay in the status line; control characters and bytes that are no text replaced.
+QString shownPath(const QByteArray& path);

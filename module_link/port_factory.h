@@ -4,11 +4,17 @@
 
 #include "port.h"
 
+#include <QByteArray>
 #include <memory>
 
 // The port named by the --port argument: "ftdi" for the first FTDI adapter, a serial line
-// (tty…), a parallel port, or a FIFO or file; with none, the first parallel port, and never a
-// device that was not named, since it may be wired to something else. On Windows, always the
-// parallel port through the port-access DLL.
-// Nothing is opened here: a port binds to its device at the first write.
-std::unique_ptr<Port> choosePort(const QString& argument);
+// (tty…, or a link under /dev/serial), a parallel port, or a FIFO or file; with none, the first
+// parallel port, and never a device that was not named, since it may be wired to something else.
+// On Windows, always the parallel port through the port-access DLL.
+// The path is used byte for byte, as the system gave it. Nothing is opened here: a port binds to
+// its device at the first write.
+std::unique_ptr<Port> choosePort(const QByteArray& argument);
+
+// The value of the last --port option among the program's arguments, as the system gave its
+// bytes: a path need not be valid text. Empty without --port; arguments after "--" are no options.
+QByteArray portArgument(int argc, const char* const* argv);

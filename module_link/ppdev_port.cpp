@@ -2,12 +2,14 @@
 #include "ppdev_port.h"
 
 #include <QDir>
+#include <QFile>
 #include <QEventLoop>
 #include <QTimer>
 #include <fcntl.h>
 #include <linux/parport.h>
 #include <linux/ppdev.h>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <thread>
 #include <unistd.h>
@@ -54,15 +56,26 @@ int claimWithTimeout(int fd, std::chrono::milliseconds timeout)
 }
 
 // Any other failure, in the system's words.
-QString unusable(const QString& path, int error)
+QString unusable(const QByteArray& path, int error)
 {
-    return QStringLiteral("Port parallèle %1 inutilisable (%2).").arg(path, systemError(error));
+    return QStringLiteral("Port parallèle %1 inutilisable (%2).").arg(shownPath(path), systemError(error));
+}
+
+// Another VOYANTIX on the same port would mix its bytes with these. PPEXCL would refuse the claim
+// whenever any other driver is registered on the port, an idle lp among them, and so lock the
+// program out of a classroom PC that loads lp for its printer; a lock on the device file refuses
+// only the programs that ask for it too, as every VOYANTIX does, while another driver that prints
+// is still waited for by the claim.
+bool lockPort(int fd)
+{
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
 } // namespace
 
-QString PpdevPort::openProblem(const QString& path, int error, const QString& usbPrinters)
+QString PpdevPort::openProblem(const QByteArray& rawPath, int error, const QString& usbPrinters)
 {
+    const QString path = shownPath(rawPath);
     if (error == EACCES || error == EPERM)
         return QStringLiteral("Accès refusé à %1 : ajouter l'utilisateur au groupe lp, "
                               "puis rouvrir la session.").arg(path);
@@ -73,37 +86,45 @@ QString PpdevPort::openProblem(const QString& path, int error, const QString& us
             return QStringLiteral("Aucun port parallèle trouvé (%1) ; un adaptateur USB-imprimante (%2) "
                                   "ne peut pas piloter les voyants : brancher le module par une carte "
                                   "série USB (--port /dev/ttyACM0) ou un adaptateur FTDI (--port ftdi).")
-                .arg(path, printers.first().filePath());
+                .arg(path, shownPath(QFile::encodeName(printers.first().filePath())));
         return QStringLiteral("Aucun port parallèle trouvé (%1) : brancher le module sur un PC "
                               "qui en a un (modules parport_pc et ppdev chargés).").arg(path);
     }
-    return unusable(path, error);
+    return unusable(rawPath, error);
 }
 
-QString PpdevPort::claimProblem(const QString& path, int error)
+QString PpdevPort::claimProblem(const QByteArray& path, int error)
 {
+    if (error == EWOULDBLOCK)
+        return QStringLiteral("Le port parallèle %1 est déjà utilisé par un autre programme : fermer celui-ci ; %2")
+            .arg(shownPath(path), lookedForAgain);
     if (error == EBUSY)
         return QStringLiteral("Le port parallèle %1 est occupé par un autre pilote (imprimante ?) : "
-                              "le libérer ; %2").arg(path, lookedForAgain);
+                              "le libérer ; %2").arg(shownPath(path), lookedForAgain);
     return unusable(path, error);
 }
 
-PpdevPort::PpdevPort(QString path)
+PpdevPort::PpdevPort(QByteArray path)
     : DevicePort(std::move(path))
 {
 }
 
 DevicePort::Opened PpdevPort::open()
 {
-    const int fd = ::open(path.toLocal8Bit().constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
+    const int port = ::open(path.constData(), O_RDWR | O_CLOEXEC);
+    if (port < 0)
         return {-1, openProblem(path, errno)};
-    if (const int error = claimWithTimeout(fd, claimTimeout); error != 0) {
+    if (!lockPort(port)) {
+        const int error = errno;
+        ::close(port);
+        return {-1, claimProblem(path, error)};
+    }
+    if (const int error = claimWithTimeout(port, claimTimeout); error != 0) {
         if (error != claimTimedOut)
-            ::close(fd);
+            ::close(port);
         return {-1, claimProblem(path, error == claimTimedOut ? EBUSY : error)};
     }
-    return {fd, {}};
+    return {port, {}};
 }
 
 bool PpdevPort::put(int fd, std::uint8_t value)
@@ -114,5 +135,5 @@ bool PpdevPort::put(int fd, std::uint8_t value)
 
 QString PpdevPort::deviceName() const
 {
-    return QStringLiteral("port parallèle %1").arg(path);
+    return QStringLiteral("port parallèle %1").arg(shownPath(path));
 }

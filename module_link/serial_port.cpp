@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "serial_port.h"
 
+#include "line_settings.h"
+
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -25,15 +29,36 @@ bool setRawLine(int fd)
         && ::tcsetattr(fd, TCSANOW, &settings) == 0;
 }
 
+// Another program on the same line would mix its bytes with these. The line is taken for this
+// program alone (TIOCEXCL), which root may still open, so it is locked too: every VOYANTIX asks
+// for that lock, as root or not.
+bool takeLine(int fd)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        errno = EBUSY;
+        return false;
+    }
+    return ::ioctl(fd, TIOCEXCL) == 0;
+}
+
 } // namespace
 
-SerialPort::SerialPort(QString path)
+SerialPort::SerialPort(QByteArray path)
     : DevicePort(std::move(path))
 {
 }
 
-QString SerialPort::problem(const QString& path, int error)
+SerialPort::~SerialPort()
 {
+    SerialPort::detach();
+}
+
+QString SerialPort::problem(const QByteArray& rawPath, int error)
+{
+    const QString path = shownPath(rawPath);
+    if (error == EBUSY)
+        return QStringLiteral("Le port série %1 est déjà utilisé par un autre programme : fermer celui-ci ; %2")
+            .arg(path, lookedForAgain);
     if (error == EACCES || error == EPERM)
         return QStringLiteral("Accès refusé à %1 : ajouter l'utilisateur au groupe dialout, "
                               "puis rouvrir la session.").arg(path);
@@ -49,18 +74,28 @@ DevicePort::Opened SerialPort::open()
 {
     // O_NOCTTY: the board must never become the program's controlling terminal.
     // O_NONBLOCK: neither the open nor a write may wait on the line and freeze the window.
-    const int fd = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    const int line = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (line < 0)
         return {-1, problem(path, errno)};
-    if (!setRawLine(fd)) {
+    if (!takeLine(line) || !keepLineSettings(line) || !setRawLine(line)) {
         const int error = errno;
-        ::close(fd);
+        restoreLineSettings(line);
+        ::close(line);
         return {-1, problem(path, error)};
     }
-    return {fd, {}};
+    return {line, {}};
+}
+
+void SerialPort::detach()
+{
+    if (fd >= 0) {
+        ::ioctl(fd, TIOCNXCL);
+        restoreLineSettings(fd);
+    }
+    DevicePort::detach();
 }
 
 QString SerialPort::deviceName() const
 {
-    return QStringLiteral("port série %1").arg(path);
+    return QStringLiteral("port série %1").arg(shownPath(path));
 }

@@ -7,12 +7,15 @@
 
 class SerialPort : public DevicePort {
 public:
-    explicit SerialPort(QString path);
+    explicit SerialPort(QByteArray path);
+    ~SerialPort() override;
 
-    // What the status line says when the line cannot be opened or set up (an errno).
-    static QString problem(const QString& path, int error);
+    // What the status line says when the line cannot be opened, taken or set up (an errno).
+    static QString problem(const QByteArray& path, int error);
 
 protected:
     Opened open() override;
+    // Puts the line's settings back as they were, and lets another program take it.
+    void detach() override;
     QString deviceName() const override;
 };

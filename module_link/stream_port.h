@@ -7,7 +7,7 @@
 
 class StreamPort : public DevicePort {
 public:
-    explicit StreamPort(QString path);
+    explicit StreamPort(QByteArray path);
 
 protected:
     Opened open() override;

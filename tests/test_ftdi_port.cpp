@@ -18,7 +18,7 @@ private slots:
 void FtdiPortTest::missingFtdiAdapter()
 {
     VirtualClock clock;
-    Module_DLL module(choosePort(QStringLiteral("ftdi")), clock);
+    Module_DLL module(choosePort("ftdi"), clock);
     const ShownBytes shown(module);
     module.linkTest();
     QCOMPARE(shown.values, (QList<int>{255, 0}));

@@ -9,6 +9,8 @@ class PortChoiceTest : public QObject {
 private slots:
     void backEndChoice_data();
     void backEndChoice();
+    void portArgument_data();
+    void portArgument();
 };
 
 // A device handed to the wrong back-end, such as a serial board treated as a parallel port,
@@ -23,15 +25,44 @@ void PortChoiceTest::backEndChoice_data()
     QTest::newRow("USB serial adapter") << "/dev/ttyUSB0" << "port série /dev/ttyUSB0";
     QTest::newRow("FTDI adapter") << "ftdi" << "port USB (adaptateur FTDI)";
     QTest::newRow("byte stream") << "leds.bin" << "flux d'octets leds.bin";
+    QTest::newRow("board unplugged, by its id") << "/dev/serial/by-id/usb-Arduino_Uno_8573-if00"
+                                                << "port série /dev/serial/by-id/usb-Arduino_Uno_8573-if00";
+    QTest::newRow("board unplugged, by its place") << "/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0"
+                                                   << "port série /dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0";
+    QTest::newRow("folder") << "/dev" << "flux d'octets /dev";
 }
 
 void PortChoiceTest::backEndChoice()
 {
     QFETCH(QString, argument);
     QFETCH(QString, device);
-    const auto port = choosePort(argument);
+    const auto port = choosePort(QFile::encodeName(argument));
     QCOMPARE(port->description(), QStringLiteral("Voyants à l'écran. Module attendu sur le %1 : "
                                                  "« Test de la liaison » le vérifie.").arg(device));
+}
+
+// The device named on the command line missed, or another argument taken for it.
+void PortChoiceTest::portArgument_data()
+{
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArray>("path");
+    QTest::newRow("none") << QByteArrayList{"-platform", "offscreen"} << QByteArray();
+    QTest::newRow("separate") << QByteArrayList{"--port", "/dev/ttyACM0"} << QByteArray("/dev/ttyACM0");
+    QTest::newRow("joined") << QByteArrayList{"--port=/dev/ttyUSB0"} << QByteArray("/dev/ttyUSB0");
+    QTest::newRow("last one counts") << QByteArrayList{"--port", "a", "--port=b"} << QByteArray("b");
+    QTest::newRow("not text") << QByteArrayList{"--port", "leds-\xff\xfe"} << QByteArray("leds-\xff\xfe");
+    QTest::newRow("after --") << QByteArrayList{"--", "--port", "a"} << QByteArray();
+    QTest::newRow("another option") << QByteArrayList{"--portable", "a"} << QByteArray();
+}
+
+void PortChoiceTest::portArgument()
+{
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArray, path);
+    QList<const char*> argv{"voyantix"};
+    for (const QByteArray& argument : arguments)
+        argv.append(argument.constData());
+    QCOMPARE(::portArgument(int(argv.size()), argv.constData()), path);
 }
 
 QTEST_MAIN(PortChoiceTest)

@@ -191,7 +191,7 @@ void PortRecoveryTest::serialLineHungUpComesBack()
     PseudoTerminal line;
     QVERIFY(!line.slave.isEmpty());
     VirtualClock clock;
-    Module_DLL module(choosePort(line.slave), clock);
+    Module_DLL module(choosePort(QFile::encodeName(line.slave)), clock);
     module.writeByte(1);
     QCOMPARE(line.receive(1), QByteArray("\x01"));
     line.hangUp();
@@ -214,7 +214,7 @@ void PortRecoveryTest::fifoReaderGoesAndComesBack()
     QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
     int reader = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
     VirtualClock clock;
-    Module_DLL module(choosePort(path), clock);
+    Module_DLL module(choosePort(QFile::encodeName(path)), clock);
     module.writeByte(1);
     ::close(reader);
     module.writeByte(2);
@@ -242,7 +242,7 @@ void PortRecoveryTest::fifoThatStopsReadingIsKept()
     QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
     const int reader = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
     VirtualClock clock;
-    Module_DLL module(choosePort(path), clock);
+    Module_DLL module(choosePort(QFile::encodeName(path)), clock);
     int written = 0;
     for (module.writeByte(7); !module.missedTheModule(); module.writeByte(7))
         ++written;

@@ -4,7 +4,10 @@
 #include "pseudo_terminal.h"
 #include "serial_port.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <sys/wait.h>
 
 class SerialPortTest : public QObject {
     Q_OBJECT
@@ -12,9 +15,14 @@ private slots:
     void serialBytesArriveUnchanged();
     void serialLineIsRaw9600_8N1();
     void serialBoardThatStopsReading();
+    void missingSerialBoard_data();
     void missingSerialBoard();
     void serialProblems_data();
     void serialProblems();
+    void linkToASerialLine();
+    void secondProgramOnTheSameLine();
+    void lineSettingsPutBack_data();
+    void lineSettingsPutBack();
 };
 
 // A line left cooked: a newline sent as two bytes, control characters swallowed or echoed.
@@ -22,7 +30,7 @@ void SerialPortTest::serialBytesArriveUnchanged()
 {
     PseudoTerminal line;
     QVERIFY(!line.slave.isEmpty());
-    auto port = choosePort(line.slave);
+    auto port = choosePort(QFile::encodeName(line.slave));
     const QByteArray sent("\x0a\x0d\x03\x04\x11\x13\x1a\x7f\xff\x00\x80\x01", 12);
     for (const char byte : sent)
         QVERIFY(port->write(std::uint8_t(byte)));
@@ -36,7 +44,7 @@ void SerialPortTest::serialLineIsRaw9600_8N1()
 {
     PseudoTerminal line;
     QVERIFY(!line.slave.isEmpty());
-    auto port = choosePort(line.slave);
+    auto port = choosePort(QFile::encodeName(line.slave));
     QVERIFY(port->write(0));
     const termios settings = line.lineSettings();
     QCOMPARE(::cfgetospeed(&settings), speed_t(B9600));
@@ -56,7 +64,7 @@ void SerialPortTest::serialBoardThatStopsReading()
 {
     PseudoTerminal line;
     QVERIFY(!line.slave.isEmpty());
-    auto port = choosePort(line.slave);
+    auto port = choosePort(QFile::encodeName(line.slave));
     // Far more than the kernel buffers for a line: some write must fail before the end.
     constexpr int manyBytes = 1 << 20;
     int written = 0;
@@ -68,14 +76,23 @@ void SerialPortTest::serialBoardThatStopsReading()
     QVERIFY(!port->write(0x55));
 }
 
-// A board that is not plugged in: the window says so, the LEDs still light on screen.
+// A board that is not plugged in: the window says so, with a serial board's advice, and the LEDs
+// still light on screen.
+void SerialPortTest::missingSerialBoard_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("line") << "/dev/ttyVOYANTIX-absent";
+    QTest::newRow("link by id") << "/dev/serial/by-id/usb-VOYANTIX-absent-if00";
+    QTest::newRow("link by place") << "/dev/serial/by-path/pci-VOYANTIX-absent";
+}
+
 void SerialPortTest::missingSerialBoard()
 {
-    const QString path = QStringLiteral("/dev/ttyVOYANTIX-absent");
-    auto port = choosePort(path);
+    QFETCH(QString, path);
+    auto port = choosePort(QFile::encodeName(path));
     QVERIFY(!port->write(255));
     QCOMPARE(port->description(),
-             SerialPort::problem(path, ENOENT) + QStringLiteral(" Les voyants s'allument seulement à l'écran."));
+             SerialPort::problem(QFile::encodeName(path), ENOENT) + QStringLiteral(" Les voyants s'allument seulement à l'écran."));
 }
 
 // A refused or unsuitable line reported without telling the teacher what to do.
@@ -87,6 +104,7 @@ void SerialPortTest::serialProblems_data()
     QTest::newRow("board unplugged") << ENOENT << "Aucune carte série trouvée";
     QTest::newRow("board gone") << ENODEV << "Aucune carte série trouvée";
     QTest::newRow("not a serial line") << ENOTTY << "n'est pas une ligne série";
+    QTest::newRow("used by another program") << EBUSY << "est déjà utilisé par un autre programme";
     QTest::newRow("other failure") << EIO << "inutilisable";
 }
 
@@ -95,9 +113,98 @@ void SerialPortTest::serialProblems()
     QFETCH(int, error);
     QFETCH(QString, says);
     const QString path = QStringLiteral("/dev/ttyACM0");
-    const QString problem = SerialPort::problem(path, error);
+    const QString problem = SerialPort::problem(QFile::encodeName(path), error);
     QVERIFY2(problem.contains(says), qPrintable(problem));
     QVERIFY(problem.contains(path));
+}
+
+// A board named by a link to its line, as udev makes them, taken for another kind of device.
+void SerialPortTest::linkToASerialLine()
+{
+    PseudoTerminal line;
+    QVERIFY(!line.slave.isEmpty());
+    QTemporaryDir dir;
+    const QString link = dir.filePath("usb-Arduino_Uno-if00");
+    QVERIFY(QFile::link(line.slave, link));
+    auto port = choosePort(QFile::encodeName(link));
+    QVERIFY(port->write(0x42));
+    QCOMPARE(line.receive(1), QByteArray("\x42"));
+    QCOMPARE(port->description(), QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du port série %1.").arg(link));
+}
+
+// Two programs on one board's line, their bytes mixed on the LEDs.
+void SerialPortTest::secondProgramOnTheSameLine()
+{
+    PseudoTerminal line;
+    QVERIFY(!line.slave.isEmpty());
+    auto first = choosePort(QFile::encodeName(line.slave));
+    QVERIFY(first->write(1));
+    auto second = choosePort(QFile::encodeName(line.slave));
+    QVERIFY(!second->write(2));
+    QCOMPARE(second->description(), QStringLiteral("Le port série %1 est déjà utilisé par un autre programme : fermer "
+                                                   "celui-ci ; le module sera recherché de nouveau à la prochaine action. "
+                                                   "Les voyants s'allument seulement à l'écran.").arg(line.slave));
+    QVERIFY(first->write(3));
+    QCOMPARE(line.receive(2), QByteArray("\x01\x03"));
+    first.reset();
+    second->tryAgainAtNextWrite();
+    QVERIFY(second->write(4));
+    QCOMPARE(line.receive(1), QByteArray("\x04"));
+}
+
+// A board's line left raw at 9600 baud after the program, for the next program that uses it.
+void SerialPortTest::lineSettingsPutBack_data()
+{
+    QTest::addColumn<int>("ending"); // 0: the port let go; -1: quick_exit, as FIN and closing the window; or a signal
+    QTest::newRow("port let go") << 0;
+    QTest::newRow("FIN or the window closed") << -1;
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+}
+
+void SerialPortTest::lineSettingsPutBack()
+{
+    QFETCH(int, ending);
+    PseudoTerminal line;
+    QVERIFY(!line.slave.isEmpty());
+    // Kept open, as a terminal program might, so the line keeps whatever settings it is left with.
+    const int watcher = ::open(line.slave.toLocal8Bit().constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    QVERIFY(watcher >= 0);
+    const termios before = line.lineSettings();
+    QVERIFY(::cfgetospeed(&before) != B9600);
+    if (ending == 0) {
+        auto port = choosePort(QFile::encodeName(line.slave));
+        QVERIFY(port->write(0));
+        const termios during = line.lineSettings();
+        QCOMPARE(::cfgetospeed(&during), speed_t(B9600));
+    } else {
+        const pid_t program = ::fork();
+        if (program == 0) {
+            // The test framework's own handlers give way, as in the program, which has none.
+            for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+                std::signal(signal, SIG_DFL);
+            Port* port = choosePort(QFile::encodeName(line.slave)).release(); // held until the end, as in the program
+            if (!port->write(0))
+                ::_exit(3);
+            if (ending < 0)
+                std::quick_exit(EXIT_SUCCESS);
+            ::raise(ending);
+            ::_exit(4);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(program, &status, 0), program);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), ending < 0 ? EXIT_SUCCESS : 128 + ending);
+    }
+    const termios after = line.lineSettings();
+    ::close(watcher);
+    QCOMPARE(::cfgetospeed(&after), ::cfgetospeed(&before));
+    QCOMPARE(after.c_iflag, before.c_iflag);
+    QCOMPARE(after.c_oflag, before.c_oflag);
+    // But for DTR, which stays up, so the board does not restart at the program's next start.
+    QCOMPARE(after.c_cflag, before.c_cflag & ~HUPCL);
+    QCOMPARE(after.c_lflag, before.c_lflag);
 }
 
 QTEST_MAIN(SerialPortTest)

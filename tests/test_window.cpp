@@ -4,6 +4,7 @@
 #include "layout_table.h"
 #include "led_sequences.h"
 #include "led_strip.h"
+#include "port_factory.h"
 #include "ppdev_port.h"
 
 #include <QLabel>
@@ -35,6 +36,8 @@ private slots:
     void ledsOnScreenFollowTheByte();
     void unreachableParallelPort_data();
     void unreachableParallelPort();
+    void statusLineShowsPathAsText_data();
+    void statusLineShowsPathAsText();
 };
 
 // A wrong caption, colour or size of the window itself.
@@ -350,7 +353,7 @@ void WindowTest::unreachableParallelPort()
     QFETCH(QString, path);
     QFETCH(QString, says);
     VirtualClock clock;
-    Module_DLL module(std::make_unique<PpdevPort>(path), clock);
+    Module_DLL module(std::make_unique<PpdevPort>(QFile::encodeName(path)), clock);
     Form1 form(module, [] {});
     auto* status = controlOf<QLabel>(form, "etat");
     QVERIFY(status->text().contains(QStringLiteral("Test de la liaison")));
@@ -361,6 +364,45 @@ void WindowTest::unreachableParallelPort()
     QVERIFY2(status->text().startsWith(says), qPrintable(status->text()));
     QVERIFY(status->text().contains(QStringLiteral("seulement à l'écran")));
     QCOMPARE(status->palette().color(QPalette::WindowText), QColor(176, 0, 0)); // stands out
+}
+
+// A --port path read as markup (large green letters), or so long that it pushes the reason and
+// the advice out of the status line.
+void WindowTest::statusLineShowsPathAsText_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QString>("reason");
+    const QByteArray longName(200, 'W'); // within a file name's 255 bytes
+    QTest::newRow("markup") << QByteArray("<font size=7 color=green>VERT") << "n'existe pas : vérifier l'option --port.";
+    QTest::newRow("long stream") << "/tmp/" + longName << "n'existe pas : vérifier l'option --port.";
+    QTest::newRow("long serial link") << "/dev/serial/by-id/usb-" + longName
+                                      << "brancher la carte des voyants ; le module sera recherché de nouveau à la prochaine action.";
+    QTest::newRow("long parallel port") << "/dev/parport-" + longName << "(modules parport_pc et ppdev chargés).";
+    QTest::newRow("line break") << QByteArray("/tmp/a\n\n\nb") << "n'existe pas : vérifier l'option --port.";
+}
+
+void WindowTest::statusLineShowsPathAsText()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QString, reason);
+    VirtualClock clock;
+    Module_DLL module(choosePort(path), clock);
+    Form1 form(module, [] {});
+    form.show();
+    click(form, "Test");
+    auto* status = controlOf<QLabel>(form, "etat");
+    QVERIFY2(status->text().endsWith(reason + QStringLiteral(" Les voyants s'allument seulement à l'écran.")),
+             qPrintable(status->text()));
+    const QRect needed = status->fontMetrics().boundingRect(status->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap,
+                                                            status->text());
+    QVERIFY2(needed.height() <= status->contentsRect().height(), qPrintable(status->text()));
+    const QImage shown = status->grab().toImage();
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            QVERIFY2(!(pixel.green() > 100 && pixel.red() < 80 && pixel.blue() < 80), "green letters");
+        }
+    }
 }
 
 QTEST_MAIN(WindowTest)

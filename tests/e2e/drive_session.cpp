@@ -167,7 +167,7 @@ int main(int argc, char* argv[])
     }
 
     SteadyClock clock;
-    Module_DLL module(choosePort(parser.value(portOption)), clock);
+    Module_DLL module(choosePort(portArgument(argc, argv)), clock);
     // A session never clicks "FIN": it ends after its last step.
     Form1 window(module, [] { QApplication::quit(); });
     window.show();
