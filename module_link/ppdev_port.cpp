@@ -51,6 +51,9 @@ int claimWithTimeout(int fd, std::chrono::milliseconds timeout)
     std::lock_guard lock(attempt->mutex);
     if (attempt->settled)
         return attempt->error;
+    // The thread keeps the device until its claim returns, but not the lock on it: the next
+    // attempt must meet the driver that holds the port, not this one.
+    ::flock(fd, LOCK_UN);
     attempt->abandoned = true;
     return claimTimedOut;
 }
