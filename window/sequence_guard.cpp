@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequence_guard.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -11,10 +12,15 @@ SequenceGuard::SequenceGuard(QWidget* exit, QWidget* window)
     , window(window)
 {
     qApp->installEventFilter(this);
-    // Assistive technology edits a text box by setting its text, which no event and no
-    // read-only flag stops: an edit during a sequence is undone before anything is drawn.
+    // Assistive technology edits a text box by setting its text and toggles an option
+    // directly, which no event and no read-only flag stops: such a change during a
+    // sequence is undone before anything is drawn.
     for (QLineEdit* box : window->findChildren<QLineEdit*>())
         connect(box, &QLineEdit::textChanged, this, [this, box] { keepText(box); });
+    for (QAbstractButton* option : window->findChildren<QAbstractButton*>()) {
+        if (option->isCheckable())
+            connect(option, &QAbstractButton::toggled, this, [this, option] { keepChoice(option); });
+    }
 }
 
 void SequenceGuard::close()
@@ -22,11 +28,14 @@ void SequenceGuard::close()
     closed = true;
     for (QLineEdit* box : window->findChildren<QLineEdit*>())
         keptTexts.insert(box, box->text());
+    for (QAbstractButton* option : window->findChildren<QAbstractButton*>())
+        keptChoices.insert(option, option->isChecked());
 }
 
 void SequenceGuard::open()
 {
     keptTexts.clear();
+    keptChoices.clear();
     closed = false;
 }
 
@@ -34,6 +43,12 @@ void SequenceGuard::keepText(QLineEdit* box)
 {
     if (closed)
         box->setText(keptTexts.value(box));
+}
+
+void SequenceGuard::keepChoice(QAbstractButton* option)
+{
+    if (closed && option->isChecked() != keptChoices.value(option))
+        option->setChecked(keptChoices.value(option));
 }
 
 bool SequenceGuard::eventFilter(QObject* watched, QEvent* event)

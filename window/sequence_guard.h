@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 
+class QAbstractButton;
 class QLineEdit;
 class QWidget;
 
@@ -17,7 +18,7 @@ class SequenceGuard : public QObject {
     Q_OBJECT
 public:
     // exit: the one control that still takes input during a sequence.
-    // window: whose text boxes keep their texts during a sequence.
+    // window: whose text boxes and options keep their state during a sequence.
     SequenceGuard(QWidget* exit, QWidget* window);
 
     bool isClosed() const { return closed; }
@@ -48,9 +49,11 @@ private:
     void close();
     void open();
     void keepText(QLineEdit* box);
+    void keepChoice(QAbstractButton* option);
 
     QWidget* exit;
     QWidget* window;
     QHash<QLineEdit*, QString> keptTexts;
+    QHash<QAbstractButton*, bool> keptChoices;
     bool closed = false;
 };

@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A running sequence as every route into the window meets it: assistive technology's presses and edits, drops.
+#include "form_fixture.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QtTest>
+
+class SequenceGuardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void nothingStartsDuringASequence_data();
+    void nothingStartsDuringASequence();
+    void pressesWorkOutsideASequence();
+};
+
+namespace {
+
+enum class Route { Press, Edit, Drop };
+
+// What a pupil sees of the window, and the word of the game.
+struct Look {
+    QStringList shown;
+    QStringList enabled;
+    QStringList texts;
+    QString solution;
+    int writes;
+};
+
+Look lookAt(const FormFixture& f)
+{
+    Look look{f.panelControls(), {}, {}, f.form.solution, int(f.port->writes.size())};
+    for (QWidget* widget : f.form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (widget->isEnabled())
+            look.enabled.append(widget->objectName());
+    }
+    for (const char* box : {"Text1", "Text2", "Text3", "Text5"})
+        look.texts.append(f.control<QLineEdit>(box)->text());
+    look.texts.append(f.control<QLabel>("Label6")->text());
+    for (int index = 0; index < 3; ++index)
+        look.texts.append(f.option(index)->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+    return look;
+}
+
+// A screen reader's "Press": Qt clicks a moment later, through the event loop a hold keeps running.
+void pressThroughAccessibility(const QList<QAbstractButton*>& buttons)
+{
+    for (QAbstractButton* button : buttons)
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    for (QAbstractButton* button : buttons)
+        QVERIFY(QTest::qWaitFor([button] { return !button->isDown(); }));
+}
+
+void editThroughAccessibility(QWidget* box)
+{
+    QAccessible::queryAccessibleInterface(box)->editableTextInterface()->insertText(0, QStringLiteral("7"));
+}
+
+void dropText(QWidget* target, const QString& text)
+{
+    QMimeData data;
+    data.setText(text);
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+// The window with some text in every box, then the panel of a sequence; nothing written yet.
+void prepare(FormFixture& f, const QStringList& setUpClicks)
+{
+    f.control<QLineEdit>("Text1")->setText(QStringLiteral("5"));
+    f.control<QLineEdit>("Text2")->setText(QStringLiteral("3"));
+    f.control<QLineEdit>("Text3")->setText(QStringLiteral("Léa"));
+    f.control<QLineEdit>("Text5")->setText(QStringLiteral("ab"));
+    f.clickInTurn(setUpClicks);
+    f.port->writes.clear();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Route)
+
+// A screen reader's press, a text edit or a drop that starts a handler or changes a control in the middle
+// of a sequence: a panel switched mid-count, a new word drawn during a letter, LEDs darkened early.
+void SequenceGuardTest::nothingStartsDuringASequence_data()
+{
+    QTest::addColumn<QStringList>("setUpClicks");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("writes"); // of the sequence alone
+    QTest::addColumn<Route>("route");
+    QTest::addColumn<QStringList>("targets");
+    struct Sequence {
+        const char* name;
+        QStringList setUpClicks;
+        const char* start;
+        int writes;
+    };
+    const Sequence sequences[] = {
+        {"link test", {"Command1"}, "Test", 2},
+        {"count", {"Command2"}, "Command7", 3},
+        {"chaser", {"Command3"}, "Command9", 41},
+        {"letter hold", {"Command5", "Command11"}, "Command12", 2},
+    };
+    struct Intrusion {
+        const char* name;
+        Route route;
+        QStringList targets;
+    };
+    const Intrusion intrusions[] = {
+        {"press mode buttons", Route::Press, {"Command1", "Command2", "Command3", "Command4", "Command5"}},
+        {"press Départ", Route::Press, {"Command11"}},
+        {"press Envoi", Route::Press, {"Command6", "Command7", "Command9"}},
+        {"press letter buttons", Route::Press, {"Command12", "Command13", "Command14", "Command15"}},
+        {"press link test", Route::Press, {"Test"}},
+        {"press an option", Route::Press, {"Option1"}},
+        {"edit Text1", Route::Edit, {"Text1"}},
+        {"edit Text3", Route::Edit, {"Text3"}},
+        {"edit Text5", Route::Edit, {"Text5"}},
+        {"drop on Text1", Route::Drop, {"Text1"}},
+    };
+    for (const Sequence& sequence : sequences) {
+        for (const Intrusion& intrusion : intrusions) {
+            QTest::addRow("%s, %s", sequence.name, intrusion.name)
+                << sequence.setUpClicks << QString::fromLatin1(sequence.start) << sequence.writes << intrusion.route
+                << intrusion.targets;
+        }
+    }
+}
+
+void SequenceGuardTest::nothingStartsDuringASequence()
+{
+    QFETCH(QStringList, setUpClicks);
+    QFETCH(QString, start);
+    QFETCH(int, writes);
+    QFETCH(Route, route);
+    QFETCH(QStringList, targets);
+    FormFixture f;
+    prepare(f, setUpClicks);
+    std::optional<std::pair<Look, Look>> beforeAndAfter;
+    f.clock.duringHold = [&] {
+        if (beforeAndAfter)
+            return;
+        const Look before = lookAt(f);
+        QList<QAbstractButton*> pressed;
+        for (const QString& target : targets) {
+            switch (route) {
+            case Route::Press:
+                // Of the options, "0,1 s": the first is the one already chosen.
+                pressed.append(target == QLatin1String("Option1") ? f.option(2) : f.control<QAbstractButton>(target));
+                break;
+            case Route::Edit:
+                editThroughAccessibility(f.control(target));
+                break;
+            case Route::Drop:
+                dropText(f.control(target), QStringLiteral("7"));
+                break;
+            }
+        }
+        pressThroughAccessibility(pressed);
+        beforeAndAfter = {before, lookAt(f)};
+    };
+    f.click(start);
+    QVERIFY(beforeAndAfter);
+    const auto& [before, after] = *beforeAndAfter;
+    QCOMPARE(after.shown, before.shown);
+    QCOMPARE(after.enabled, before.enabled);
+    QCOMPARE(after.texts, before.texts);
+    QCOMPARE(after.solution, before.solution);
+    QCOMPARE(after.writes, before.writes);
+    QCOMPARE(f.port->writes.size(), writes);
+}
+
+// A guard that stays closed, or that drops what assistive technology does when no sequence runs.
+void SequenceGuardTest::pressesWorkOutsideASequence()
+{
+    FormFixture f;
+    prepare(f, {"Command2"});
+    pressThroughAccessibility({f.control<QAbstractButton>("Command3")});
+    QVERIFY(f.control("Command9")->isVisible());
+    QVERIFY(!f.control("Command7")->isVisible());
+    editThroughAccessibility(f.control("Text1"));
+    QCOMPARE(f.control<QLineEdit>("Text1")->text(), QStringLiteral("75"));
+    QCOMPARE(f.port->bytes(), QList<int>{0});
+}
+
+QTEST_MAIN(SequenceGuardTest)
+#include "test_sequence_guard.moc"
