@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // From the byte written to the on-screen LEDs repainted with it, in the real window on X,
 // during a chaser at "0,1 s"; and the processor time the window's chaser takes.
+#include "appearance.h"
 #include "figures.h"
 #include "form1.h"
 #include "led_strip.h"
@@ -85,7 +86,7 @@ int main(int argc, char* argv[])
         printFailure(QStringLiteral("LED latency"), QStringLiteral("needs an X server (scripts/bench starts Xvfb)"));
         return 1;
     }
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    setUpAppearance(app);
     SteadyClock clock;
     auto* port = new StampingPort(clock);
     Module_DLL module(std::unique_ptr<Port>(port), clock);

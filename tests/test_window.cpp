@@ -61,6 +61,7 @@ void WindowTest::layout_data()
     const auto row = [](const char* name, const char* className, const QString& text, QRect twips, bool visible) {
         QTest::newRow(name) << QString::fromLatin1(className) << text << twips << visible;
     };
+    // clang-format off
     row("Label1", "QLabel", "Relier le module VOYANTIX au port parallèle de l'ordinateur en utilisant le câble imprimante", {480, 120, 8028, 600}, true);
     row("Test", "QPushButton", "Test de la liaison", {3720, 840, 1572, 372}, true);
     row("Command1", "QPushButton", "Numération", {480, 1560, 1212, 372}, true);
@@ -97,6 +98,7 @@ void WindowTest::layout_data()
     row("Label8", "QLabel", "Votre mot :", {5280, 2040, 2892, 252}, false);
     row("Text5", "QLineEdit", "", {6480, 2040, 492, 324}, false);
     row("Command16", "QPushButton", "Résultat", {7080, 2160, 852, 252}, false);
+    // clang-format on
 }
 
 void WindowTest::layout()

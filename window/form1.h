@@ -5,8 +5,8 @@
 #include "chaser.h"
 #include "counting.h"
 #include "numeration.h"
-#include "tempo.h"
 #include "sequence_guard.h"
+#include "tempo.h"
 #include "word_game.h"
 
 #include <QWidget>

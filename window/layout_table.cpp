@@ -53,6 +53,8 @@ static_assert(captionsReadTheirPauses(), "each caption of Option1 must read the 
 const QList<ControlRow>& layoutTable()
 {
     using enum Setting;
+    // One row per control, however long: the formatter leaves the table as it is.
+    // clang-format off
     static const QList<ControlRow> rows{
         {"Label1", Kind::Label,
          "Relier le module VOYANTIX au port parallèle de l'ordinateur en utilisant le câble imprimante",
@@ -96,6 +98,7 @@ const QList<ControlRow>& layoutTable()
         {"voyants", Kind::Leds, "", {2040, 6780, 5400, 900}, comic},
         {"etat", Kind::Label, "", {480, 7740, 9048, 420}, window, Centred | WordWrap},
     };
+    // clang-format on
     return rows;
 }
 
