@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
 
@@ -49,11 +50,18 @@ int main(int argc, char* argv[])
     // The path's own bytes, which the parser's text may have altered.
     Module_DLL module(choosePort(portArgument(argc, argv)), clock);
     // "FIN" ends the program at once, even inside a count: nothing more reaches the LEDs.
+    // The teacher's choices, such as the value shown beside the LEDs, in the user's configuration folder;
+    // each is written as it is made, so nothing waits for the end.
+    const QString settingsFile =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/voyantix.conf");
     // quick_exit, not _Exit, so that a serial line gets its settings back.
-    Form1 window(module, [] {
-        std::fflush(nullptr);
-        std::quick_exit(EXIT_SUCCESS);
-    });
+    Form1 window(
+        module,
+        [] {
+            std::fflush(nullptr);
+            std::quick_exit(EXIT_SUCCESS);
+        },
+        settingsFile);
     window.show();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 
 #include <QTextBoundaryFinder>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -15,13 +16,21 @@ constexpr std::array<char32_t, 32> windowsRange{
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
+// The character at a code, or nothing where the page leaves the code unused.
+std::optional<char32_t> characterAt(int code)
+{
+    const bool windowsOwn = code >= 0x80 && code < 0x80 + int(windowsRange.size());
+    const char32_t character = windowsOwn ? windowsRange[std::size_t(code - 0x80)] : char32_t(code);
+    if (windowsOwn && character == 0)
+        return std::nullopt;
+    return character;
+}
+
 int codeOf(char32_t character)
 {
-    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF))
-        return int(character);
-    for (std::size_t index = 0; index < windowsRange.size(); ++index) {
-        if (windowsRange[index] != 0 && windowsRange[index] == character)
-            return int(0x80 + index);
+    for (int code = 0; code < 256; ++code) {
+        if (characterAt(code) == character)
+            return code;
     }
     return missingCharacterCode;
 }
@@ -44,4 +53,11 @@ QList<int> toCodePage1252(const QString& text)
         start = end;
     }
     return codes;
+}
+
+QString fromCodePage1252(int code)
+{
+    const bool control = code < 32 || code == 127;
+    const std::optional<char32_t> character = code < 256 && !control ? characterAt(code) : std::nullopt;
+    return character ? QString::fromUcs4(&*character, 1) : QString();
 }

@@ -176,7 +176,7 @@ void AccessibilityTest::rulesReadLineByLine()
     press(Qt::Key_Down);
     QCOMPARE(f.control<QPlainTextEdit>("Text4")->textCursor().blockNumber(), 2);
     pressTab(1);
-    QCOMPARE(focusedName(), QStringLiteral("Fin")); // Tab leaves the rules instead of typing into them
+    QCOMPARE(focusedName(), QStringLiteral("voyants")); // Tab leaves the rules instead of typing into them
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Character codes: a first name's codes on screen, in the Windows code page.
+#include "code_page.h"
 #include "form_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QtTest>
 
 class CodesTest : public QObject {
@@ -12,6 +14,7 @@ private slots:
     void caption_data();
     void caption();
     void captionFollowsEdits();
+    void codesReadBackToTheirCharacters();
 };
 
 // A code from the wrong code page, a character split in two or lost, or a caption without its blanks.
@@ -69,6 +72,19 @@ void CodesTest::captionFollowsEdits()
     QTest::keyClick(text3, Qt::Key_Delete);
     f.click("Command8");
     QCOMPARE(label6->text(), QString());
+}
+
+// The two directions of the code page disagreeing, or a character given to a control or unused code.
+void CodesTest::codesReadBackToTheirCharacters()
+{
+    const QSet<int> noCharacter{127, 129, 141, 143, 144, 157};
+    for (int code = 0; code < 256; ++code) {
+        const QString character = fromCodePage1252(code);
+        if (code < 32 || noCharacter.contains(code))
+            QVERIFY2(character.isEmpty(), qPrintable(QString::number(code)));
+        else
+            QCOMPARE(toCodePage1252(character), QList<int>{code});
+    }
 }
 
 QTEST_MAIN(CodesTest)

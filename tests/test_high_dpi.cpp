@@ -6,6 +6,7 @@
 #include "layout_table.h"
 #include "word_game.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,6 +25,8 @@ private slots:
     void captionsFit();
     void rulesShowWithoutScrollBar();
     void everyWordFitsTheAnswerBox();
+    void bandControlsApart_data();
+    void bandControlsApart();
 
 private:
     double scale = 1;
@@ -46,9 +49,12 @@ QRect captionArea(QAbstractButton* button)
 {
     QStyleOptionButton option;
     option.initFrom(button);
-    const bool radio = qobject_cast<QRadioButton*>(button);
-    return button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents,
-                                           &option, button);
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QRadioButton*>(button))
+        contents = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<QCheckBox*>(button))
+        contents = QStyle::SE_CheckBoxContents;
+    return button->style()->subElementRect(contents, &option, button);
 }
 
 // The game in its answer step: the word drawn and its four letters shown.
@@ -105,6 +111,9 @@ void HighDpiTest::captionsFit_data()
     QTest::newRow("chaser") << "Command3";
     QTest::newRow("codes") << "Command4";
     QTest::newRow("game") << "Command5";
+    // The readout beside the LEDs with its widest texts.
+    QTest::newRow("value 198") << "afficherValeur";
+    QTest::newRow("value 128") << "afficherValeur";
 }
 
 void HighDpiTest::captionsFit()
@@ -113,6 +122,8 @@ void HighDpiTest::captionsFit()
     FormFixture f;
     if (!mode.isEmpty())
         f.click(mode);
+    if (const QByteArray tag = QTest::currentDataTag(); tag.startsWith("value "))
+        f.module.writeByte(std::uint8_t(tag.mid(6).toInt()));
     if (mode == QStringLiteral("Command4")) {
         f.control<QLineEdit>("Text3")->setText(QStringLiteral("Léa"));
         f.click("Command8");
@@ -164,6 +175,37 @@ void HighDpiTest::everyWordFitsTheAnswerBox()
     const int unscrolled = firstLetterAt(answer, QStringLiteral("I"));
     for (const QString& word : game.mots)
         QVERIFY2(firstLetterAt(answer, word.toUpper()) == unscrolled, qPrintable(word));
+}
+
+// Controls added under the design's layout that run into each other or out of the window.
+void HighDpiTest::bandControlsApart_data()
+{
+    QTest::addColumn<bool>("valueShown");
+    QTest::newRow("value hidden") << false;
+    QTest::newRow("value shown") << true;
+}
+
+void HighDpiTest::bandControlsApart()
+{
+    QFETCH(bool, valueShown);
+    FormFixture f;
+    f.control<QCheckBox>("afficherValeur")->setChecked(valueShown);
+    f.module.writeByte(198);
+    QList<QWidget*> band;
+    for (QWidget* widget : f.shownControls()) {
+        if (inBand(widget->geometry()))
+            band.append(widget);
+    }
+    QCOMPARE(band.size(), valueShown ? 5 : 4);
+    for (qsizetype one = 0; one < band.size(); ++one) {
+        QVERIFY2(f.form.rect().contains(band[one]->geometry()), qPrintable(band[one]->objectName()));
+        for (qsizetype other = one + 1; other < band.size(); ++other)
+            QVERIFY2(!band[one]->geometry().intersects(band[other]->geometry()),
+                     qPrintable(band[one]->objectName() + " " + band[other]->objectName()));
+    }
+    // Each weight under its LED, inside its own column.
+    auto* leds = f.control("voyants");
+    QVERIFY(leds->fontMetrics().horizontalAdvance(QStringLiteral("128")) < leds->width() / 8);
 }
 
 QTEST_MAIN(HighDpiTest)

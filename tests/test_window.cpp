@@ -156,12 +156,14 @@ void WindowTest::tabOrder()
         f.click(mode);
         f.control("Fin")->setFocus();
     }
+    // The band's controls come after the design's, whichever panel is shown.
+    const QStringList expected = order + QStringList{"voyants", "afficherValeur", "grandEcran", "Fin"};
     QStringList walked;
-    for (int step = 0; step <= order.size(); ++step) {
+    for (qsizetype step = 0; step < expected.size(); ++step) {
         walked.append(focusedName());
         press(Qt::Key_Tab);
     }
-    QCOMPARE(walked, order + QStringList{"Fin"});
+    QCOMPARE(walked, expected);
 }
 
 // A mode button that leaves another panel's controls shown, or forgets some of its own.

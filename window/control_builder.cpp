@@ -3,6 +3,7 @@
 
 #include "led_strip.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,6 +28,8 @@ QWidget* createControl(Kind kind, const QString& text, QWidget* parent)
         return new QLineEdit(text, parent);
     case Kind::Option:
         return new QRadioButton(text, parent);
+    case Kind::CheckBox:
+        return new QCheckBox(text, parent);
     case Kind::Leds:
         return new LedStrip(parent);
     case Kind::RulesBox: {

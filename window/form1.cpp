@@ -5,11 +5,14 @@
 #include "control_builder.h"
 #include "layout_table.h"
 #include "led_strip.h"
+#include "led_window.h"
 #include "module_dll.h"
 #include "tempo.h"
+#include "value_readout.h"
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,9 +20,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <chrono>
 
-Form1::Form1(Module_DLL& module, std::function<void()> endProgram, QWidget* parent)
+Form1::Form1(Module_DLL& module, std::function<void()> endProgram, const QString& settingsFile, QWidget* parent)
     : QWidget(parent)
     , module(module)
     , endProgram(std::move(endProgram))
@@ -57,11 +61,16 @@ Form1::Form1(Module_DLL& module, std::function<void()> endProgram, QWidget* pare
         }
     }
 
+    leds = control<LedStrip>("voyants");
+    readout = new ValueReadout(control<QLabel>("valeur"), control<QCheckBox>("afficherValeur"),
+                               KeptChoice(settingsFile, QStringLiteral("voyants/afficherValeur"), false), this);
     guard = new SequenceGuard(control("Fin"), this);
     connectHandlers();
     Form_Load();
     control("Fin")->setFocus();
 }
+
+Form1::~Form1() = default;
 
 template <typename Widget>
 Widget* Form1::control(const char* name) const
@@ -112,8 +121,12 @@ void Form1::connectHandlers()
     // The way out is never guarded: it ends the program even in the middle of a sequence.
     connect(control<QPushButton>("Fin"), &QPushButton::clicked, this, &Form1::Fin_Click);
 
-    auto* leds = control<LedStrip>("voyants");
     connect(&module, &Module_DLL::byteWritten, leds, &LedStrip::setValue);
+    connect(&module, &Module_DLL::byteWritten, readout, &ValueReadout::setValue);
+    // The large window's LEDs ask through this strip, so both come in by the same guarded way.
+    connect(leds, &LedStrip::switchAsked, this, [this](int bit) { guard->enter([&] { voyants_Click(bit); }); });
+    onClick("grandEcran", &Form1::grandEcran_Click);
+    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, enter(&Form1::grandEcran_Click));
     showStatus(module.status());
     connect(&module, &Module_DLL::statusChanged, this, &Form1::showStatus);
 }
@@ -273,6 +286,7 @@ void Form1::Command10_Click()
 void Form1::Command11_Click()
 {
     solution = jeu.draw();
+    readout->setGameUnderWay(true);
     control("Command12")->show();
     setShown({"Command13", "Command14", "Command15"}, false);
 }
@@ -317,6 +331,7 @@ void Form1::Command16_Click()
     if (!WordGame::isComplete(answer->text()))
         return;
     answer->setText(answer->text().toUpper());
+    readout->setGameUnderWay(false);
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Résultat"),
                     WordGame::isRight(solution, answer->text()) ? QStringLiteral("Bravo !") : QStringLiteral("Désolé !"),
                     QMessageBox::Ok, this);
@@ -324,6 +339,25 @@ void Form1::Command16_Click()
     efface();
     answer->clear();
     setShown({"Command1", "Command2", "Command3", "Command4", "Command5"}, true);
+}
+
+void Form1::voyants_Click(int bit)
+{
+    module.writeByte(std::uint8_t(leds->value() ^ (1u << bit)));
+}
+
+void Form1::grandEcran_Click()
+{
+    if (!largeLeds) {
+        largeLeds = std::make_unique<LedWindow>();
+        LedStrip* large = largeLeds->leds();
+        connect(&module, &Module_DLL::byteWritten, large, &LedStrip::setValue);
+        connect(large, &LedStrip::switchAsked, leds, &LedStrip::switchAsked);
+    }
+    largeLeds->leds()->setValue(leds->value());
+    largeLeds->show();
+    largeLeds->raise();
+    largeLeds->activateWindow();
 }
 
 void Form1::paintEvent(QPaintEvent* event)

@@ -12,19 +12,25 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 class LedStrip;
+class LedWindow;
 class Module_DLL;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class ValueReadout;
 
 class Form1 : public QWidget {
     Q_OBJECT
 public:
-    // endProgram ends the process at once, also in the middle of a sequence.
-    Form1(Module_DLL& module, std::function<void()> endProgram, QWidget* parent = nullptr);
+    // endProgram ends the process at once, also in the middle of a sequence. settingsFile keeps
+    // the teacher's choices for the next start; without one nothing is kept.
+    Form1(Module_DLL& module, std::function<void()> endProgram, const QString& settingsFile = {},
+          QWidget* parent = nullptr);
+    ~Form1() override;
 
     // Hides every panel; the texts and the chosen option are kept.
     void efface();
@@ -68,11 +74,18 @@ private:
     // Letter n of the word on the LEDs, then the button of the next letter or the answer.
     void showLetter(int n);
     void Command16_Click();
+    // The pupil switches one LED: a write of its own, never inside a sequence.
+    void voyants_Click(int bit);
+    void grandEcran_Click();
 
     Module_DLL& module;
     std::function<void()> endProgram;
     std::array<QRadioButton*, tempoOptions.size()> Option1{};
     SequenceGuard* guard = nullptr;
+    LedStrip* leds = nullptr;
+    ValueReadout* readout = nullptr;
+    // Built at its first opening, so a class without a projector never pays for it.
+    std::unique_ptr<LedWindow> largeLeds;
     Numeration numeration;
     Counting counting;
     Chaser chaser;

@@ -97,6 +97,9 @@ const QList<ControlRow>& layoutTable()
         // The band under the design's layout: the on-screen module and where it is driven.
         {"voyants", Kind::Leds, "", {2040, 6780, 5400, 900}, comic},
         {"etat", Kind::Label, "", {480, 7740, 9048, 420}, window, Centred | WordWrap},
+        {"grandEcran", Kind::Button, "Grand écran", {480, 6960, 1320, 372}, sans},
+        {"afficherValeur", Kind::CheckBox, "Afficher la valeur", {7560, 6810, 2340, 288}, window},
+        {"valeur", Kind::Label, "", {7560, 7110, 2340, 420}, {"Comic Sans MS", 12, true}},
     };
     // clang-format on
     return rows;
@@ -122,6 +125,7 @@ const QStringList& tabOrder()
         "Text1", "Command6", "Text2", "Command7", "Option1", "Text3", "Command8",
         "Command9", "Command10", "Command11", "Text4", "Command12", "Command13",
         "Command14", "Command15", "Text5", "Command16",
+        "voyants", "afficherValeur", "grandEcran",
     };
     return order;
 }

@@ -9,7 +9,7 @@
 #include <QRect>
 #include <QString>
 
-enum class Kind { Label, Button, TextBox, RulesBox, Option, Leds };
+enum class Kind { Label, Button, TextBox, RulesBox, Option, Leds, CheckBox };
 
 // A font of its own; an empty family means the window's font.
 struct FontRow {
@@ -51,6 +51,8 @@ constexpr QRect toPixels(const QRect& twips)
 // The client area of the design, and under it the band of the on-screen module.
 inline constexpr QSize clientTwips{10008, 6732};
 inline constexpr int bandTwips = 1500;
+// Whether a control lies in the band, outside the design's layout.
+inline bool inBand(const QRect& pixels) { return pixels.top() >= toPixels(clientTwips.height()); }
 
 inline const QColor windowColour{255, 224, 192};
 inline constexpr FontRow windowFont{"Comic Sans MS", 7.8, false};
@@ -60,5 +62,5 @@ const QList<ControlRow>& layoutTable();
 // What each control without a caption of its own is for: a screen reader reads it as the control's name.
 const QHash<QString, QString>& purposes();
 
-// The order in which Tab walks the controls.
+// The order in which Tab walks the controls: the design's, then the band's.
 const QStringList& tabOrder();

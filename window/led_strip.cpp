@@ -4,18 +4,43 @@
 #include "led_strip_accessible.h"
 
 #include <QAccessible>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRadialGradient>
 #include <QtMath>
 
+namespace {
+
+// One LED, drawn as vectors at the size it is shown, so it stays sharp at any size.
+void paintLed(QPainter& painter, const QRectF& led, bool lit, qreal outline)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal diameter = led.width();
+    QRadialGradient glow(led.center() - QPointF(diameter / 6, diameter / 6), diameter / 1.6);
+    glow.setColorAt(0, lit ? QColor(255, 190, 170) : QColor(150, 90, 85));
+    glow.setColorAt(0.4, lit ? QColor(240, 20, 20) : QColor(110, 40, 40));
+    glow.setColorAt(1, lit ? QColor(170, 0, 0) : QColor(60, 20, 20));
+    painter.setPen(QPen(QColor(60, 40, 30), outline));
+    painter.setBrush(glow);
+    painter.drawEllipse(led);
+}
+
+} // namespace
+
 LedStrip::LedStrip(QWidget* parent)
     : QWidget(parent)
 {
     installLedStripAccessibility();
     setAccessibleName(QStringLiteral("Voyants"));
+    setFocusPolicy(Qt::StrongFocus);
     setValue(0);
+}
+
+QString LedStrip::ledName(int bit, bool lit)
+{
+    return QStringLiteral("%1, %2").arg(1u << bit).arg(lit ? QStringLiteral("allumé") : QStringLiteral("éteint"));
 }
 
 void LedStrip::setValue(std::uint8_t value)
@@ -28,17 +53,28 @@ void LedStrip::setValue(std::uint8_t value)
     QAccessible::updateAccessibility(&changed);
     // Only the LEDs that change are repainted: two of them at each step of a chaser.
     for (int bit = 0; bit < 8; ++bit) {
-        if (changedBits & (1u << bit))
+        if (changedBits & (1u << bit)) {
             update(imageArea(bit).toAlignedRect());
+            announceLedChange(this, bit);
+        }
     }
+}
+
+QRect LedStrip::slotArea(int bit) const
+{
+    const qreal slot = width() / 8.0;
+    return QRectF(slot * (7 - bit), 0, slot, height()).toAlignedRect();
 }
 
 QRectF LedStrip::ledArea(int bit) const
 {
     const qreal slot = width() / 8.0;
-    const qreal diameter = std::min(slot * 0.7, height() - fontMetrics().height() - 4.0);
+    const qreal textHeight = fontMetrics().height();
+    const qreal diameter = std::min(slot * 0.7, height() - textHeight - 4.0);
+    // The LED and its weight stand in the middle of the strip's height.
+    const qreal top = std::max(1.0, (height() - diameter - 2 - textHeight) / 2);
     const qreal centreX = slot * (7 - bit) + slot / 2;
-    return {centreX - diameter / 2, 1, diameter, diameter};
+    return {centreX - diameter / 2, top, diameter, diameter};
 }
 
 QRectF LedStrip::imageArea(int bit) const
@@ -59,15 +95,7 @@ QPixmap LedStrip::ledImage(bool lit, qreal diameter) const
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF led(outline, outline, diameter, diameter);
-    QRadialGradient glow(led.center() - QPointF(diameter / 6, diameter / 6), diameter / 1.6);
-    glow.setColorAt(0, lit ? QColor(255, 190, 170) : QColor(150, 90, 85));
-    glow.setColorAt(0.4, lit ? QColor(240, 20, 20) : QColor(110, 40, 40));
-    glow.setColorAt(1, lit ? QColor(170, 0, 0) : QColor(60, 20, 20));
-    painter.setPen(QPen(QColor(60, 40, 30), outline));
-    painter.setBrush(glow);
-    painter.drawEllipse(led);
+    paintLed(painter, QRectF(outline, outline, diameter, diameter), lit, outline);
     painter.end();
     QPixmapCache::insert(key, image);
     return image;
@@ -76,15 +104,76 @@ QPixmap LedStrip::ledImage(bool lit, qreal diameter) const
 void LedStrip::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
     const qreal slot = width() / 8.0;
     const qreal textHeight = fontMetrics().height();
     for (int bit = 7; bit >= 0; --bit) {
         const QRectF led = ledArea(bit);
-        if (event->rect().intersects(imageArea(bit).toAlignedRect()))
-            painter.drawPixmap(imageArea(bit).topLeft(), ledImage(shown & (1u << bit), led.width()));
+        const bool lit = shown & (1u << bit);
+        if (event->rect().intersects(imageArea(bit).toAlignedRect())) {
+            if (led.width() > largestCachedDiameter)
+                paintLed(painter, led, lit, outline);
+            else
+                painter.drawPixmap(imageArea(bit).topLeft(), ledImage(lit, led.width()));
+        }
         const QRectF weight(led.center().x() - slot / 2, led.bottom() + 2, slot, textHeight);
-        if (event->rect().intersects(weight.toAlignedRect()))
+        if (event->rect().intersects(weight.toAlignedRect())) {
+            painter.setPen(palette().color(QPalette::WindowText));
             painter.drawText(weight, Qt::AlignCenter, QString::number(1u << bit));
+        }
     }
+    if (hasFocus()) {
+        // The LED that Space switches, framed as the style frames a focused control.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), std::max(2.0, slot / 30)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(slotArea(keyBit)).adjusted(2, 1, -2, -1), 6, 6);
+    }
+}
+
+void LedStrip::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return QWidget::mousePressEvent(event);
+    const int bit = 7 - std::clamp(int(event->position().x() * 8 / width()), 0, 7);
+    emit switchAsked(bit);
+}
+
+void LedStrip::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+        return moveKeyTo(std::min(keyBit + 1, 7));
+    case Qt::Key_Right:
+        return moveKeyTo(std::max(keyBit - 1, 0));
+    case Qt::Key_Home:
+        return moveKeyTo(7);
+    case Qt::Key_End:
+        return moveKeyTo(0);
+    case Qt::Key_Space:
+        emit switchAsked(keyBit);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void LedStrip::moveKeyTo(int bit)
+{
+    update(slotArea(keyBit));
+    keyBit = bit;
+    update(slotArea(keyBit));
+    announceLedFocus(this, keyBit);
+}
+
+void LedStrip::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update(slotArea(keyBit));
+    announceLedFocus(this, keyBit);
+}
+
+void LedStrip::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update(slotArea(keyBit));
 }

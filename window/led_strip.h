@@ -16,16 +16,36 @@ public:
     void setValue(std::uint8_t value);
     std::uint8_t value() const { return shown; }
 
+    // The whole column of a bit's LED and weight, the area a click or a finger switches.
+    QRect slotArea(int bit) const;
+    // The LED that the arrow keys have reached, which Space switches.
+    int focusedBit() const { return keyBit; }
+
+    // What assistive technology reads of one LED: its weight and whether it is lit.
+    static QString ledName(int bit, bool lit);
+
+signals:
+    // The pupil asks to switch the LED of a bit; the strip itself only shows what is written.
+    void switchAsked(int bit);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // The width of an LED's outline, and the room it takes around the LED.
     static constexpr qreal outline = 1.5;
+    // Larger LEDs, as in the window for the class, are drawn straight: their images would crowd the cache.
+    static constexpr qreal largestCachedDiameter = 64;
 
     QRectF ledArea(int bit) const;
     QRectF imageArea(int bit) const; // with the outline
     QPixmap ledImage(bool lit, qreal diameter) const;
+    void moveKeyTo(int bit);
 
     std::uint8_t shown = 0; // the real module cannot be read, so the screen starts dark
+    int keyBit = 7;         // the keys start at the left, where reading starts
 };

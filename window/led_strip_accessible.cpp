@@ -4,27 +4,149 @@
 #include "led_strip.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
+#include <array>
 
 namespace {
 
-// A read-only text whose value is the byte shown.
+// The LEDs are the strip's children from left to right, as the pupil reads them: bit 7 first.
+int childIndexOf(int bit)
+{
+    return 7 - bit;
+}
+
+// One LED: a check box named by its weight and state, switched through its action.
+class AccessibleLed : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    AccessibleLed(LedStrip* strip, int bit)
+        : strip(strip)
+        , bit(bit)
+    {
+    }
+
+    bool isValid() const override { return strip; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return strip->window()->windowHandle(); }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(strip); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QAccessible::Role role() const override { return QAccessible::CheckBox; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? LedStrip::ledName(bit, lit()) : QString();
+    }
+
+    QRect rect() const override
+    {
+        const QRect slot = strip->slotArea(bit);
+        return {strip->mapToGlobal(slot.topLeft()), slot.size()};
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.checkable = true;
+        state.checked = lit();
+        state.focusable = true;
+        state.focused = strip->hasFocus() && strip->focusedBit() == bit;
+        state.invisible = !strip->isVisible();
+        return state;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+
+    QStringList actionNames() const override { return {toggleAction(), pressAction()}; }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    void doAction(const QString& name) override
+    {
+        if (strip && actionNames().contains(name))
+            emit strip->switchAsked(bit);
+    }
+
+private:
+    bool lit() const { return strip->value() & (1u << bit); }
+
+    QPointer<LedStrip> strip;
+    int bit;
+};
+
+// The strip: a read-only text whose value is the byte shown, holding the eight LEDs.
 class AccessibleLedStrip : public QAccessibleWidget {
 public:
-    explicit AccessibleLedStrip(QWidget* strip)
+    explicit AccessibleLedStrip(LedStrip* strip)
         : QAccessibleWidget(strip, QAccessible::StaticText)
     {
+    }
+
+    ~AccessibleLedStrip() override
+    {
+        for (const QAccessible::Id id : ledIds) {
+            if (id)
+                QAccessible::deleteAccessibleInterface(id);
+        }
     }
 
     QString text(QAccessible::Text kind) const override
     {
         return QAccessibleWidget::text(kind == QAccessible::Value ? QAccessible::Description : kind);
     }
+
+    int childCount() const override { return int(ledIds.size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        // Created once and registered, so a screen reader meets the same LED at every look.
+        QAccessible::Id& id = ledIds[std::size_t(index)];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(new AccessibleLed(strip(), 7 - index));
+        return QAccessible::accessibleInterface(id);
+    }
+
+    int indexOfChild(const QAccessibleInterface* led) const override
+    {
+        for (int index = 0; index < childCount(); ++index) {
+            if (ledIds[std::size_t(index)] && QAccessible::accessibleInterface(ledIds[std::size_t(index)]) == led)
+                return index;
+        }
+        return -1;
+    }
+
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint local = strip()->mapFromGlobal(QPoint(x, y));
+        for (int bit = 0; bit < 8; ++bit) {
+            if (strip()->slotArea(bit).contains(local))
+                return child(childIndexOf(bit));
+        }
+        return nullptr;
+    }
+
+    QAccessibleInterface* focusChild() const override
+    {
+        return strip()->hasFocus() ? child(childIndexOf(strip()->focusedBit())) : nullptr;
+    }
+
+private:
+    LedStrip* strip() const { return static_cast<LedStrip*>(widget()); }
+
+    mutable std::array<QAccessible::Id, 8> ledIds{};
 };
 
 QAccessibleInterface* accessibleLedStrip(const QString& className, QObject* object)
 {
     if (className == QLatin1String(LedStrip::staticMetaObject.className()) && object->isWidgetType())
-        return new AccessibleLedStrip(static_cast<QWidget*>(object));
+        return new AccessibleLedStrip(static_cast<LedStrip*>(object));
     return nullptr;
 }
 
@@ -33,4 +155,20 @@ QAccessibleInterface* accessibleLedStrip(const QString& className, QObject* obje
 void installLedStripAccessibility()
 {
     [[maybe_unused]] static const bool installed = (QAccessible::installFactory(accessibleLedStrip), true);
+}
+
+void announceLedChange(LedStrip* strip, int bit)
+{
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent changed(strip, checked);
+    changed.setChild(childIndexOf(bit));
+    QAccessible::updateAccessibility(&changed);
+}
+
+void announceLedFocus(LedStrip* strip, int bit)
+{
+    QAccessibleEvent focus(strip, QAccessible::Focus);
+    focus.setChild(childIndexOf(bit));
+    QAccessible::updateAccessibility(&focus);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form_fixture.h"
 
+#include "layout_table.h"
 #include "led_strip.h"
 
 #include <QApplication>
@@ -37,7 +38,7 @@ QStringList FormFixture::panelControls() const
 {
     QStringList names;
     for (QWidget* widget : shownControls()) {
-        if (widget->objectName() != QStringLiteral("voyants") && widget->objectName() != QStringLiteral("etat"))
+        if (!inBand(widget->geometry()))
             names.append(widget->objectName());
     }
     return names;

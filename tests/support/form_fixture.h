@@ -19,9 +19,14 @@ inline const QStringList modeButtons{"Command1", "Command2", "Command3", "Comman
 
 struct FormFixture : ModuleFixture {
     int endRequests = 0;
-    Form1 form{module, [this] { ++endRequests; }};
+    Form1 form;
 
-    FormFixture() { form.show(); }
+    // The teacher's choices are kept in settingsFile; without one nothing is kept between fixtures.
+    explicit FormFixture(const QString& settingsFile = {})
+        : form(module, [this] { ++endRequests; }, settingsFile)
+    {
+        form.show();
+    }
 
     template <typename Widget = QWidget>
     Widget* control(const QString& name) const
@@ -47,6 +52,6 @@ struct FormFixture : ModuleFixture {
     QList<QWidget*> shownControls() const;
 
     // The names of the shown controls of the current panel, of the buttons and the captions, in
-    // the order of the layout; the on-screen LEDs and the status line, always there, are left out.
+    // the order of the layout; the band under them, with the on-screen LEDs and the status line, is left out.
     QStringList panelControls() const;
 };

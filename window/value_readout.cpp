@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "value_readout.h"
+
+#include "code_page.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+QString valueReadout(std::uint8_t value)
+{
+    const QString character = fromCodePage1252(value);
+    return character.isEmpty() ? QString::number(value) : QStringLiteral("%1 « %2 »").arg(value).arg(character);
+}
+
+ValueReadout::ValueReadout(QLabel* readout, QCheckBox* choice, KeptChoice kept, QObject* parent)
+    : QObject(parent)
+    , readout(readout)
+    , choice(choice)
+    , kept(std::move(kept))
+{
+    choice->setChecked(this->kept.value());
+    connect(choice, &QCheckBox::toggled, this, [this](bool chosen) {
+        this->kept.keep(chosen);
+        showOrHide();
+    });
+    setValue(0);
+    showOrHide();
+}
+
+void ValueReadout::setValue(std::uint8_t value)
+{
+    readout->setText(valueReadout(value));
+}
+
+void ValueReadout::setGameUnderWay(bool underWay)
+{
+    gameUnderWay = underWay;
+    showOrHide();
+}
+
+void ValueReadout::showOrHide()
+{
+    readout->setVisible(choice->isChecked() && !gameUnderWay);
+}
