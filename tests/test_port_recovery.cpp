@@ -8,7 +8,6 @@
 #include "pseudo_terminal.h"
 #include "virtual_clock.h"
 
-#include <QAbstractButton>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +37,8 @@ struct FlakyForm {
 
     void click(const QString& name) const
     {
-        QTest::mouseClick(form.findChild<QAbstractButton*>(name), Qt::LeftButton);
+        // At the middle of the control: for the on-screen LEDs, the LED of 16.
+        QTest::mouseClick(form.findChild<QWidget*>(name), Qt::LeftButton);
     }
     QString status() const { return form.findChild<QLabel*>("etat")->text(); }
 };
@@ -89,6 +89,9 @@ void PortRecoveryTest::lookedForAgainAtTheNextAction_data()
                             << QList<int>{1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8,
                                           16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128, 0};
     QTest::newRow("letter of the game") << QStringList{"Command5", "Command11"} << "" << "" << "Command12" << QList<int>{};
+    // The LED of 16 switched on while the module is away; the number typed in between darkens the
+    // LEDs, so the same click lights it again once the module is back.
+    QTest::newRow("LED switched") << QStringList{} << "" << "" << "voyants" << QList<int>{16};
 }
 
 void PortRecoveryTest::lookedForAgainAtTheNextAction()

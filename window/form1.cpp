@@ -123,8 +123,14 @@ void Form1::connectHandlers()
 
     connect(&module, &Module_DLL::byteWritten, leds, &LedStrip::setValue);
     connect(&module, &Module_DLL::byteWritten, readout, &ValueReadout::setValue);
-    // The large window's LEDs ask through this strip, so both come in by the same guarded way.
-    connect(leds, &LedStrip::switchAsked, this, [this](int bit) { guard->enter([&] { voyants_Click(bit); }); });
+    // The large window's LEDs ask through this strip, so both come in by the same guarded way;
+    // a switched LED is an action that writes, like a button's.
+    connect(leds, &LedStrip::switchAsked, this, [this](int bit) {
+        guard->enter([&] {
+            module.beginWritingAction();
+            voyants_Click(bit);
+        });
+    });
     onClick("grandEcran", &Form1::grandEcran_Click);
     connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, enter(&Form1::grandEcran_Click));
     showStatus(module.status());
