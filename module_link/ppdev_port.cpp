@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QEventLoop>
 #include <QTimer>
+#include <atomic>
+#include <csignal>
 #include <fcntl.h>
 #include <linux/parport.h>
 #include <linux/ppdev.h>
 #include <mutex>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <thread>
@@ -18,44 +21,46 @@ namespace {
 
 constexpr int claimTimedOut = -1;
 
+// A signal whose handler does nothing, so that it only ends a system call with EINTR (it is set
+// without SA_RESTART). SIGURG is ignored by default, so a stray one harms nothing.
+void setUpClaimInterrupt()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction action {};
+        action.sa_handler = [](int) {};
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGURG, &action, nullptr);
+    });
+}
+
 // The claim sleeps for as long as another driver holds the port, so it runs on a thread of its
 // own. Meanwhile the window's thread waits in the event loop, as a hold does, so that the window
 // keeps repainting; user input stays queued until the claim is settled, so no other action starts
 // inside this one. That is simpler than an attach that completes later, which would have every
-// write ask whether the port is ready yet. Past the timeout the thread is left to close the device.
+// write ask whether the port is ready yet. Past the timeout the claim is interrupted, never left
+// waiting: the kernel holds one lock over every ppdev device while a claim waits, so a waiting
+// claim would keep the program that holds the port from ever releasing it.
 int claimWithTimeout(int fd, std::chrono::milliseconds timeout)
 {
-    struct Attempt {
-        std::mutex mutex;
-        bool settled = false;
-        bool abandoned = false;
-        int error = 0;
-    };
-    auto attempt = std::make_shared<Attempt>();
+    setUpClaimInterrupt();
+    std::atomic<bool> settled = false;
+    int error = 0;
     QEventLoop waiting;
-    std::thread([attempt, fd, &waiting] {
-        const int error = ::ioctl(fd, PPCLAIM) == 0 ? 0 : errno;
-        std::lock_guard lock(attempt->mutex);
-        if (attempt->abandoned) {
-            ::close(fd);
-            return;
-        }
-        attempt->error = error;
-        attempt->settled = true;
-        // Posted under the lock, so the loop still exists; delivered once it runs.
+    std::thread claim([&] {
+        error = ::ioctl(fd, PPCLAIM) == 0 ? 0 : errno;
+        settled = true;
         QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
-    }).detach();
+    });
     QTimer::singleShot(timeout, &waiting, &QEventLoop::quit);
     waiting.exec(QEventLoop::ExcludeUserInputEvents);
-
-    std::lock_guard lock(attempt->mutex);
-    if (attempt->settled)
-        return attempt->error;
-    // The thread keeps the device until its claim returns, but not the lock on it: the next
-    // attempt must meet the driver that holds the port, not this one.
-    ::flock(fd, LOCK_UN);
-    attempt->abandoned = true;
-    return claimTimedOut;
+    // Sent again until it lands, since the thread may not have entered the claim yet.
+    while (!settled) {
+        ::pthread_kill(claim.native_handle(), SIGURG);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    claim.join();
+    return error == EINTR ? claimTimedOut : error;
 }
 
 // Any other failure, in the system's words.
@@ -123,8 +128,7 @@ DevicePort::Opened PpdevPort::open()
         return {-1, claimProblem(path, error)};
     }
     if (const int error = claimWithTimeout(port, claimTimeout); error != 0) {
-        if (error != claimTimedOut)
-            ::close(port);
+        ::close(port);
         return {-1, claimProblem(path, error == claimTimedOut ? EBUSY : error)};
     }
     return {port, {}};
