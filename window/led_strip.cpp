@@ -34,7 +34,8 @@ LedStrip::LedStrip(QWidget* parent)
 {
     installLedStripAccessibility();
     setAccessibleName(QStringLiteral("Voyants"));
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached with Tab; a click switches an LED without taking the focus from where the pupil types.
+    setFocusPolicy(Qt::TabFocus);
     setValue(0);
 }
 
