@@ -7,6 +7,7 @@
 #include "port_factory.h"
 #include "pseudo_terminal.h"
 #include "virtual_clock.h"
+#include "window_actions.h"
 
 #include <QDir>
 #include <QLabel>
@@ -38,9 +39,9 @@ struct FlakyForm {
     void click(const QString& name) const
     {
         // At the middle of the control: for the on-screen LEDs, the LED of 16.
-        QTest::mouseClick(form.findChild<QWidget*>(name), Qt::LeftButton);
+        QTest::mouseClick(controlOf(form, name), Qt::LeftButton);
     }
-    QString status() const { return form.findChild<QLabel*>("etat")->text(); }
+    QString status() const { return controlOf<QLabel>(form, "etat")->text(); }
 };
 
 const QString reached = QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du port de test.");
@@ -107,7 +108,7 @@ void PortRecoveryTest::lookedForAgainAtTheNextAction()
         for (const QString& name : before)
             window.click(name);
         if (!box.isEmpty())
-            window.form.findChild<QLineEdit*>(box)->setText(typed);
+            controlOf<QLineEdit>(window.form, box)->setText(typed);
     };
     window.module.writeByte(0);
     QCOMPARE(window.status(), unplugged);
@@ -117,7 +118,7 @@ void PortRecoveryTest::lookedForAgainAtTheNextAction()
     QVERIFY(!window.status().contains(QStringLiteral("relancer")));
 
     window.port->plugged = true;
-    window.form.findChild<QLineEdit*>("Text1")->setText(QStringLiteral("9")); // a keystroke is no action
+    controlOf<QLineEdit>(window.form, "Text1")->setText(QStringLiteral("9")); // a keystroke is no action
     QCOMPARE(window.port->attempts, 2);
     prepare();
     window.click(button);
@@ -135,7 +136,7 @@ void PortRecoveryTest::lostInTheMiddleOfASequence()
 {
     FlakyForm window;
     window.click("Command2");
-    window.form.findChild<QLineEdit*>("Text2")->setText(QStringLiteral("5"));
+    controlOf<QLineEdit>(window.form, "Text2")->setText(QStringLiteral("5"));
     int holds = 0;
     bool heldAfterLoss = true;
     QString statusAfterLoss;
