@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTextBlock>
 #include <QtTest>
 
 class AccessibilityTest : public QObject {
@@ -23,6 +24,8 @@ private slots:
     void countingWithKeysOnly();
     void gameWithKeysOnly();
     void rulesReadLineByLine();
+    void caretStaysOnTheRulesLines_data();
+    void caretStaysOnTheRulesLines();
 };
 
 namespace {
@@ -177,6 +180,33 @@ void AccessibilityTest::rulesReadLineByLine()
     QCOMPARE(f.control<QPlainTextEdit>("Text4")->textCursor().blockNumber(), 2);
     pressTab(1);
     QCOMPARE(focusedName(), QStringLiteral("voyants")); // Tab leaves the rules instead of typing into them
+}
+
+// The caret stepping past the last line of the rules onto their closing line break, which shows no line,
+// so a keyboard user loses sight of it.
+void AccessibilityTest::caretStaysOnTheRulesLines_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("down past the last line") << int(Qt::Key_Down) << Qt::KeyboardModifiers();
+    QTest::newRow("end of the text") << int(Qt::Key_End) << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("selecting to the end") << int(Qt::Key_End) << (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+void AccessibilityTest::caretStaysOnTheRulesLines()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    FormFixture f;
+    QVERIFY(f.activate());
+    f.click("Command5");
+    f.click("Command10");
+    f.control("Text4")->setFocus();
+    for (int line = 0; line < 6; ++line)
+        press(key, modifiers);
+    const QTextCursor caret = f.control<QPlainTextEdit>("Text4")->textCursor();
+    QCOMPARE(caret.blockNumber(), 4);
+    QCOMPARE(caret.positionInBlock(), caret.block().length() - 1); // at the end of the last line
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -13,6 +13,31 @@
 
 namespace {
 
+QPlainTextEdit* createRulesBox(const QString& text, QWidget* parent)
+{
+    auto* box = new QPlainTextEdit(text, parent);
+    box->setReadOnly(true);
+    box->setTabChangesFocus(true);
+    // A caret lets a pupil with a screen reader go through the rules line by line.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // The line break that ends the text closes its last line: it starts no empty line to scroll to,
+    QTextBlock last = box->document()->lastBlock();
+    if (last.length() > 1)
+        return box;
+    last.setVisible(false);
+    box->document()->markContentsDirty(last.position(), last.length());
+    // nor one for the caret to vanish into: past the last line, the caret stays at its end.
+    QObject::connect(box, &QPlainTextEdit::cursorPositionChanged, box, [box] {
+        QTextCursor caret = box->textCursor();
+        if (caret.block().isVisible())
+            return;
+        caret.movePosition(QTextCursor::PreviousCharacter,
+                           caret.hasSelection() ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+        box->setTextCursor(caret);
+    });
+    return box;
+}
+
 QWidget* createControl(Kind kind, const QString& text, QWidget* parent)
 {
     switch (kind) {
@@ -32,19 +57,8 @@ QWidget* createControl(Kind kind, const QString& text, QWidget* parent)
         return new QCheckBox(text, parent);
     case Kind::Leds:
         return new LedStrip(parent);
-    case Kind::RulesBox: {
-        auto* box = new QPlainTextEdit(text, parent);
-        box->setReadOnly(true);
-        box->setTabChangesFocus(true);
-        // A caret lets a pupil with a screen reader go through the rules line by line.
-        box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        // The line break that ends the text closes its last line: it starts no empty line to scroll to.
-        if (QTextBlock last = box->document()->lastBlock(); last.length() == 1) {
-            last.setVisible(false);
-            box->document()->markContentsDirty(last.position(), last.length());
-        }
-        return box;
-    }
+    case Kind::RulesBox:
+        return createRulesBox(text, parent);
     }
     return nullptr;
 }
