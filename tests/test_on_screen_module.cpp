@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The on-screen module both ways: LEDs switched by click, keys and assistive technology, the value read out, the large window.
+// The on-screen module both ways: LEDs switched by a click, the keys or assistive technology, the
+// value read out, the large window.
 #include "form_fixture.h"
 #include "led_strip.h"
 #include "led_window.h"
@@ -197,11 +198,14 @@ void OnScreenModuleTest::largeWindowFullScreenAndClosing()
     QCOMPARE(f.endRequests, 1);
 }
 
-// LEDs that a pupil without a mouse cannot reach, move between or switch.
+// LEDs that a pupil without a mouse cannot reach, move between or switch, or that take the focus at a click.
 void OnScreenModuleTest::keyboardRoute()
 {
     FormFixture f;
     QVERIFY(f.activate());
+    clickLed(f.leds(), 7);
+    QCOMPARE(focusedName(), QStringLiteral("Fin")); // a click leaves the focus where the pupil had it
+    showByte(f, 0);
     pressTab(7);
     QCOMPARE(focusedName(), QStringLiteral("voyants"));
     press(Qt::Key_Space); // the keys start at the left, on 128
@@ -231,10 +235,12 @@ void OnScreenModuleTest::accessibilityRoute_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
-    QTest::newRow("64 lit by toggle") << 0 << 6 << QAccessibleActionInterface::toggleAction() << "64, éteint" << "64, allumé";
+    QTest::newRow("64 lit by toggle") << 0 << 6 << QAccessibleActionInterface::toggleAction() << "64, éteint"
+                                      << "64, allumé";
     QTest::newRow("64 put out by press") << 255 << 6 << QAccessibleActionInterface::pressAction() << "64, allumé"
                                          << "64, éteint";
-    QTest::newRow("1 lit by press") << 64 << 0 << QAccessibleActionInterface::pressAction() << "1, éteint" << "1, allumé";
+    QTest::newRow("1 lit by press") << 64 << 0 << QAccessibleActionInterface::pressAction() << "1, éteint"
+                                    << "1, allumé";
     QTest::newRow("128 put out by toggle") << 128 << 7 << QAccessibleActionInterface::toggleAction() << "128, allumé"
                                            << "128, éteint";
 }

@@ -132,7 +132,8 @@ void Form1::connectHandlers()
         });
     });
     onClick("grandEcran", &Form1::grandEcran_Click);
-    connect(new QShortcut(QKeySequence(Qt::Key_F11), this), &QShortcut::activated, this, enter(&Form1::grandEcran_Click));
+    auto* largeKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    connect(largeKey, &QShortcut::activated, this, enter(&Form1::grandEcran_Click));
     showStatus(module.status());
     connect(&module, &Module_DLL::statusChanged, this, &Form1::showStatus);
 }
