@@ -20,6 +20,10 @@ private slots:
     void everyControlIsNamed();
     void ledsTellTheirState();
     void codesAreRead();
+    void readingsWhereOrcaReadsThem();
+    void changesAreAnnounced_data();
+    void changesAreAnnounced();
+    void gameSaysOnlyTheBits();
     void countingWithKeysOnly_data();
     void countingWithKeysOnly();
     void gameWithKeysOnly();
@@ -33,6 +37,21 @@ namespace {
 QString accessibleName(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+QString shownText(QWidget* widget)
+{
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(widget)->textInterface();
+    return text ? text->text(0, text->characterCount()) : QString();
+}
+
+// What Orca last said of the LEDs or the codes: the notification it speaks as it shows.
+QString lastAnnounced(const FormFixture& f)
+{
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(f.control("annonces"));
+    if (notification->role() != QAccessible::Notification)
+        return QStringLiteral("no notification");
+    return notification->text(QAccessible::Name) + QStringLiteral(": ") + notification->text(QAccessible::Description);
 }
 
 } // namespace
@@ -97,6 +116,67 @@ void AccessibilityTest::codesAreRead()
     QCOMPARE(reader->text(QAccessible::Description), QStringLiteral(" 76 233 97"));
     f.control<QLineEdit>("Text3")->setText(QStringLiteral("Léo"));
     QCOMPARE(reader->text(QAccessible::Description), QString());
+}
+
+// LEDs and codes that Orca, which reads a label by its text or its name, reads without their reading.
+void AccessibilityTest::readingsWhereOrcaReadsThem()
+{
+    FormFixture f;
+    QCOMPARE(shownText(f.leds()), QStringLiteral("Voyants : 00000000, 0"));
+    f.module.writeByte(12);
+    QCOMPARE(shownText(f.leds()), QStringLiteral("Voyants : 00001100, 12"));
+    f.click("Command4");
+    f.control<QLineEdit>("Text3")->setText(QStringLiteral("Léa"));
+    f.click("Command8");
+    QCOMPARE(accessibleName(f.control("Label6")), QStringLiteral("Codes des caractères : 76 233 97"));
+    f.control<QLineEdit>("Text3")->setText(QStringLiteral("Léo"));
+    QCOMPARE(accessibleName(f.control("Label6")), QStringLiteral("Codes des caractères"));
+}
+
+// LEDs or codes that change while the focus is on a button, of which a screen reader then says nothing.
+void AccessibilityTest::changesAreAnnounced_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("saidDuringHolds");
+    QTest::addColumn<QString>("saidLast");
+    QTest::newRow("link test") << QStringList{"Test"} << QStringList{"Voyants: 11111111, 255"}
+                               << "Voyants: 00000000, 0";
+    QTest::newRow("count of 2") << QStringList{"Command2", "Command7"}
+                                << QStringList{"Voyants: 00000001, 1", "Voyants: 00000010, 2"} << "Voyants: 00000010, 2";
+    QTest::newRow("codes") << QStringList{"Command4", "Command8"} << QStringList{} << "Codes des caractères: 76 233 97";
+}
+
+void AccessibilityTest::changesAreAnnounced()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, saidDuringHolds);
+    QFETCH(QString, saidLast);
+    FormFixture f;
+    f.control<QLineEdit>("Text2")->setText(QStringLiteral("2"));
+    f.control<QLineEdit>("Text3")->setText(QStringLiteral("Léa"));
+    QStringList said;
+    f.clock.duringHold = [&] { said.append(lastAnnounced(f)); };
+    f.clickInTurn(clicks);
+    QCOMPARE(said, saidDuringHolds);
+    QCOMPARE(lastAnnounced(f), saidLast);
+}
+
+// A word game whose answer a screen reader gives away by saying the code of each letter as a number.
+void AccessibilityTest::gameSaysOnlyTheBits()
+{
+    FormFixture f;
+    f.clickInTurn({"Command5", "Command11"});
+    const int code = f.form.solution.at(0).unicode();
+    const QString bits = QStringLiteral("%1").arg(code, 8, 2, QLatin1Char('0'));
+    QStringList readDuringHold;
+    f.clock.duringHold = [&] { readDuringHold << shownText(f.leds()) << lastAnnounced(f); };
+    f.click("Command12");
+    QCOMPARE(readDuringHold, (QStringList{"Voyants : " + bits, "Voyants: " + bits}));
+    QCOMPARE(lastAnnounced(f), QStringLiteral("Voyants: 00000000"));
+    f.clickInTurn({"Command13", "Command14", "Command15"});
+    f.control<QLineEdit>("Text5")->setText(QStringLiteral("abcd"));
+    QVERIFY(answerMessageBox([&] { f.click("Command16"); }, [](QMessageBox& box) { box.accept(); }));
+    QCOMPARE(shownText(f.leds()), QStringLiteral("Voyants : 00000000, 0")); // the number again after the game
 }
 
 // A count that cannot be set up or started without the mouse.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
+#include "announcer.h"
 #include "character_codes.h"
 #include "control_builder.h"
 #include "layout_table.h"
@@ -64,6 +65,7 @@ Form1::Form1(Module_DLL& module, std::function<void()> endProgram, const QString
     leds = control<LedStrip>("voyants");
     readout = new ValueReadout(control<QLabel>("valeur"), control<QCheckBox>("afficherValeur"),
                                KeptChoice(settingsFile, QStringLiteral("voyants/afficherValeur"), false), this);
+    announcer = new Announcer(this);
     guard = new SequenceGuard(control("Fin"), this);
     connectHandlers();
     Form_Load();
@@ -134,6 +136,10 @@ void Form1::connectHandlers()
     onClick("grandEcran", &Form1::grandEcran_Click);
     auto* largeKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(largeKey, &QShortcut::activated, this, enter(&Form1::grandEcran_Click));
+    // The LEDs change while the pupil's focus is on a button, where a screen reader hears nothing of them.
+    connect(leds, &LedStrip::readingChanged, announcer, [this](const QString& reading) {
+        announcer->announce(leds->accessibleName(), reading);
+    });
     showStatus(module.status());
     connect(&module, &Module_DLL::statusChanged, this, &Form1::showStatus);
 }
@@ -274,8 +280,12 @@ void Form1::showCodes(const QString& codes)
 {
     auto* label = control<QLabel>("Label6");
     label->setText(codes);
-    // The label is named by its purpose, so a screen reader gets the codes as its description.
+    // Orca reads a label by its name, and hears nothing of a label it is not on: the codes
+    // follow the label's purpose in its name, and are announced as they show.
+    const QString purpose = purposes().value(QStringLiteral("Label6"));
+    label->setAccessibleName(codes.isEmpty() ? purpose : purpose + QStringLiteral(" :") + codes);
     label->setAccessibleDescription(codes);
+    announcer->announce(purpose, codes.trimmed());
 }
 
 void Form1::Command8_Click()
@@ -294,6 +304,8 @@ void Form1::Command11_Click()
 {
     solution = jeu.draw();
     readout->setGameUnderWay(true);
+    // The number on the LEDs would give the word away: a screen reader says only the bits.
+    leds->setNumberSpoken(false);
     control("Command12")->show();
     setShown({"Command13", "Command14", "Command15"}, false);
 }
@@ -339,6 +351,7 @@ void Form1::Command16_Click()
         return;
     answer->setText(answer->text().toUpper());
     readout->setGameUnderWay(false);
+    leds->setNumberSpoken(true);
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Résultat"),
                     WordGame::isRight(solution, answer->text()) ? QStringLiteral("Bravo !") : QStringLiteral("Désolé !"),
                     QMessageBox::Ok, this);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class Announcer;
 class LedStrip;
 class LedWindow;
 class Module_DLL;
@@ -86,6 +87,7 @@ private:
     ValueReadout* readout = nullptr;
     // Built at its first opening, so a class without a projector never pays for it.
     std::unique_ptr<LedWindow> largeLeds;
+    Announcer* announcer = nullptr;
     Numeration numeration;
     Counting counting;
     Chaser chaser;

@@ -48,10 +48,9 @@ void LedStrip::setValue(std::uint8_t value)
 {
     const unsigned changedBits = shown ^ value;
     shown = value;
-    const QString reading = QStringLiteral("%1, %2").arg(value, 8, 2, QLatin1Char('0')).arg(value);
-    setAccessibleDescription(reading);
-    QAccessibleValueChangeEvent changed(this, reading);
-    QAccessible::updateAccessibility(&changed);
+    showReading();
+    if (changedBits)
+        emit readingChanged(reading());
     // Only the LEDs that change are repainted: two of them at each step of a chaser.
     for (int bit = 0; bit < 8; ++bit) {
         if (changedBits & (1u << bit)) {
@@ -65,6 +64,26 @@ QRect LedStrip::slotArea(int bit) const
 {
     const qreal slot = width() / 8.0;
     return QRectF(slot * (7 - bit), 0, slot, height()).toAlignedRect();
+}
+
+QString LedStrip::reading() const
+{
+    const QString bits = QStringLiteral("%1").arg(shown, 8, 2, QLatin1Char('0'));
+    return numberSpoken ? QStringLiteral("%1, %2").arg(bits).arg(shown) : bits;
+}
+
+void LedStrip::setNumberSpoken(bool spoken)
+{
+    numberSpoken = spoken;
+    showReading();
+}
+
+void LedStrip::showReading()
+{
+    const QString now = reading();
+    setAccessibleDescription(now);
+    QAccessibleValueChangeEvent changed(this, now);
+    QAccessible::updateAccessibility(&changed);
 }
 
 QRectF LedStrip::ledArea(int bit) const

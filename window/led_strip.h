@@ -24,9 +24,16 @@ public:
     // What assistive technology reads of one LED: its weight and whether it is lit.
     static QString ledName(int bit, bool lit);
 
+    // What a screen reader says of the LEDs: "00001100, 12", or only the bits while the
+    // number is not to be spoken, in a word game where it would give the answer away.
+    QString reading() const;
+    void setNumberSpoken(bool spoken);
+
 signals:
     // The pupil asks to switch the LED of a bit; the strip itself only shows what is written.
     void switchAsked(int bit);
+    // The LEDs changed; not sent when the reading only drops or takes back the number.
+    void readingChanged(const QString& reading);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,7 +52,9 @@ private:
     QRectF imageArea(int bit) const; // with the outline
     QPixmap ledImage(bool lit, qreal diameter) const;
     void moveKeyTo(int bit);
+    void showReading();
 
     std::uint8_t shown = 0; // the real module cannot be read, so the screen starts dark
     int keyBit = 7;         // the keys start at the left, where reading starts
+    bool numberSpoken = true;
 };

@@ -79,8 +79,9 @@ private:
     int bit;
 };
 
-// The strip: a read-only text whose value is the byte shown, holding the eight LEDs.
-class AccessibleLedStrip : public QAccessibleWidget {
+// The strip: a read-only text whose value is the byte shown, holding the eight LEDs. Orca
+// reads a label by its text, so the text is the strip's name and reading: "Voyants : 00001100, 12".
+class AccessibleLedStrip : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleLedStrip(LedStrip* strip)
         : QAccessibleWidget(strip, QAccessible::StaticText)
@@ -95,9 +96,39 @@ public:
         }
     }
 
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
     QString text(QAccessible::Text kind) const override
     {
         return QAccessibleWidget::text(kind == QAccessible::Value ? QAccessible::Description : kind);
+    }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shownText().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shownText().size()); }
+
+    // Nothing of the text can be selected, and it has no caret.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
     }
 
     int childCount() const override { return int(ledIds.size()); }
@@ -139,6 +170,10 @@ public:
 
 private:
     LedStrip* strip() const { return static_cast<LedStrip*>(widget()); }
+    QString shownText() const
+    {
+        return QStringLiteral("%1 : %2").arg(text(QAccessible::Name), text(QAccessible::Description));
+    }
 
     mutable std::array<QAccessible::Id, 8> ledIds{};
 };

@@ -1,0 +1,141 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The real window driven through AT-SPI, as a screen reader drives it: presses and a text edit
+during a count must change nothing, the same presses after it must work, and the LEDs' reading
+must follow the bytes written, read where Orca reads it and announced as Orca hears it (a
+notification that shows). Run inside dbus-run-session with DISPLAY set (scripts/check-screen-reader)."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+COUNT = 30  # at 0,1 s: three seconds of count to press into
+
+
+def wait_for(what, predicate, timeout=20.0):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        result = predicate()
+        if result:
+            return result
+        pump_events(0.05)
+    sys.exit(f"FAIL: {what} within {timeout} s")
+
+
+def pump_events(seconds):
+    """Lets the accessibility events that came in reach their listeners."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+class Announcements:
+    """The notifications the program shows: what Orca speaks whatever has the focus."""
+
+    def __init__(self):
+        self.said = []
+        pyatspi.Registry.registerEventListener(self.heard, "object:state-changed:showing")
+
+    def heard(self, event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            self.said.append(f"{event.source.name}: {event.source.description}")
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+class Window:
+    def __init__(self, application):
+        self.frame = application[0]
+
+    def all_named(self, name):
+        return [child for child in self.frame if child.name == name]
+
+    def named(self, name, index=0):
+        return self.all_named(name)[index]
+
+    def shown_envoi(self):
+        # The three "Envoi" of numeration, counting and chaser, in the window's order.
+        return [showing(button) for button in self.all_named("Envoi")]
+
+    def press(self, name, index=0):
+        action = self.named(name, index).queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index("Press") if "Press" in names else names.index("Toggle"))
+
+    def edit(self, name, text):
+        self.named(name).queryEditableText().setTextContents(text)
+
+    def text_of(self, name):
+        text = self.named(name).queryText()
+        return text.getText(0, text.characterCount)
+
+
+def main():
+    binary = sys.argv[1]
+    with tempfile.TemporaryDirectory() as folder:
+        port = os.path.join(folder, "port")
+        open(port, "wb").close()
+        written = lambda: open(port, "rb").read()
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        program = subprocess.Popen([binary, "--port", port], env=environment)
+        try:
+            run(Window(wait_for("the window on the accessibility bus", find_application)), written)
+        finally:
+            program.terminate()
+            program.wait(10)
+    print("PASS: presses and edits through AT-SPI wait for the count; the LEDs' reading follows it, and is announced")
+
+
+def find_application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for application in desktop:
+        if application is not None and application.name == "voyantix" and application.childCount:
+            return application
+    return None
+
+
+def check(what, actual, expected):
+    if actual != expected:
+        sys.exit(f"FAIL: {what}: {actual!r}, expected {expected!r}")
+
+
+def run(window, written):
+    window.press("Comptage")
+    wait_for("the counting panel after a press on \"Comptage\"", lambda: window.shown_envoi() == [False, True, False])
+    window.edit("N, dernier nombre du comptage", str(COUNT))
+    window.press("0,1 s")
+    wait_for("the pause of 0,1 s chosen", lambda: window.named("0,1 s").getState().contains(pyatspi.STATE_CHECKED))
+    number_before = window.text_of("Nombre à afficher")
+
+    announcements = Announcements()
+    window.press("Envoi", 1)
+    wait_for("the count's first byte", lambda: len(written()) >= 1)
+    window.press("Numération")
+    window.press("Chenillard")
+    window.edit("Nombre à afficher", "7")
+    wait_for(f"the count's {COUNT} bytes", lambda: len(written()) >= COUNT)
+    pump_events(0.5)  # room for a late write that should not come
+
+    check("bytes written", list(written()), list(range(1, COUNT + 1)))
+    check("shown \"Envoi\" buttons after presses during the count", window.shown_envoi(), [False, True, False])
+    check("number box after an edit during the count", window.text_of("Nombre à afficher"), number_before)
+    check("LEDs' text after the count", window.text_of("Voyants"), f"Voyants : {COUNT:08b}, {COUNT}")
+    check("announcements during the count", len(announcements.said), COUNT)
+    check("last announcement", announcements.said[-1], f"Voyants: {COUNT:08b}, {COUNT}")
+
+    # The same presses once the count is over do work, so the checks above are not met by default.
+    window.press("Chenillard")
+    wait_for("the chaser panel after a press on \"Chenillard\" once the count is over",
+             lambda: window.shown_envoi() == [False, False, True])
+
+
+if __name__ == "__main__":
+    main()
