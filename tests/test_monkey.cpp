@@ -5,11 +5,9 @@
 #include "led_strip.h"
 #include "sequence_guard.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QtTest>
@@ -197,12 +195,7 @@ private:
     // What the pupil sees of the activities: shown controls, texts, the option, the count's button.
     QString seen() const
     {
-        QStringList parts = f.panelControls();
-        for (const char* name : {"Text1", "Text2", "Text3", "Text5"})
-            parts << f.control<QLineEdit>(name)->text();
-        parts << f.control<QLabel>("Label6")->text();
-        for (QRadioButton* option : f.form.findChildren<QRadioButton*>("Option1"))
-            parts << QString::number(option->isChecked());
+        QStringList parts = f.panelControls() + f.contents();
         parts << QString::number(command7->isEnabled());
         return parts.join(QLatin1Char('|'));
     }

@@ -3,18 +3,12 @@
 // the next action that writes begins.
 #include "flaky_port.h"
 #include "form1.h"
-#include "module_dll.h"
-#include "port_factory.h"
-#include "pseudo_terminal.h"
-#include "virtual_clock.h"
+#include "module_fixture.h"
 #include "window_actions.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QtTest>
-#include <sys/stat.h>
 
 namespace {
 
@@ -25,22 +19,17 @@ struct FlakyForm {
     Module_DLL module{std::unique_ptr<Port>(port), clock};
     Form1 form{module, [] {}};
     QStringList statuses;
-    QList<QPair<qint64, int>> shown; // (milliseconds, byte) of every byte the on-screen LEDs got
+    Writes shown; // every byte the on-screen LEDs got
 
     FlakyForm()
     {
         QObject::connect(&module, &Module_DLL::statusChanged, [this](const QString& status) { statuses.append(status); });
-        QObject::connect(&module, &Module_DLL::byteWritten, [this](std::uint8_t value) {
-            shown.append({std::chrono::duration_cast<std::chrono::milliseconds>(clock.now()).count(), value});
-        });
+        QObject::connect(&module, &Module_DLL::byteWritten,
+                         [this](std::uint8_t value) { shown.append({millisecondsSinceStart(clock), value}); });
         form.show();
     }
 
-    void click(const QString& name) const
-    {
-        // At the middle of the control: for the on-screen LEDs, the LED of 16.
-        QTest::mouseClick(controlOf(form, name), Qt::LeftButton);
-    }
+    void click(const QString& name) const { ::click(form, name); }
     QString status() const { return controlOf<QLabel>(form, "etat")->text(); }
 };
 
@@ -48,16 +37,6 @@ const QString reached = QStringLiteral("Voyants à l'écran et sur le module VOY
 const QString lost = QStringLiteral("Écriture impossible sur port de test (débranché) : le module sera recherché "
                                     "de nouveau à la prochaine action. Les voyants s'allument seulement à l'écran.");
 const QString unplugged = QStringLiteral("Module débranché. Les voyants s'allument seulement à l'écran.");
-
-// How many of this process's descriptors are open on path: a device let go has none.
-int descriptorsOn(const QString& path)
-{
-    int count = 0;
-    const QDir descriptors(QStringLiteral("/proc/self/fd"));
-    for (const QFileInfo& link : descriptors.entryInfoList(QDir::System | QDir::NoDotAndDotDot))
-        count += link.symLinkTarget() == path;
-    return count;
-}
 
 } // namespace
 
@@ -69,9 +48,6 @@ private slots:
     void lostInTheMiddleOfASequence();
     void noRetryFromInsideAHold();
     void stoppedLineIsKept();
-    void serialLineHungUpComesBack();
-    void fifoReaderGoesAndComesBack();
-    void fifoThatStopsReadingIsKept();
 };
 
 // A module plugged in after the start staying dark until the program is restarted, or looked for
@@ -149,7 +125,7 @@ void PortRecoveryTest::lostInTheMiddleOfASequence()
         }
     };
     window.click("Command7");
-    QCOMPARE(window.shown, (QList<QPair<qint64, int>>{{0, 1}, {1000, 2}, {2000, 3}, {3000, 4}, {4000, 5}}));
+    QCOMPARE(window.shown, (Writes{{0, 1}, {1000, 2}, {2000, 3}, {3000, 4}, {4000, 5}}));
     QCOMPARE(window.port->received, (QList<int>{1, 2}));
     QCOMPARE(window.port->attempts, 1);
     QVERIFY(!heldAfterLoss);
@@ -187,79 +163,6 @@ void PortRecoveryTest::stoppedLineIsKept()
     QCOMPARE(window.port->attempts, 1);
     QCOMPARE(window.port->received, (QList<int>{255, 0}));
     QCOMPARE(window.status(), reached);
-}
-
-// A USB serial board pulled out and plugged in again staying dark, or its line held open meanwhile.
-void PortRecoveryTest::serialLineHungUpComesBack()
-{
-    PseudoTerminal line;
-    QVERIFY(!line.slave.isEmpty());
-    VirtualClock clock;
-    Module_DLL module(choosePort(QFile::encodeName(line.slave)), clock);
-    module.writeByte(1);
-    QCOMPARE(line.receive(1), QByteArray("\x01"));
-    line.hangUp();
-    module.writeByte(2);
-    QVERIFY(module.missedTheModule());
-    QVERIFY2(module.status().startsWith(QStringLiteral("Écriture impossible sur port série %1").arg(line.slave)),
-             qPrintable(module.status()));
-    QCOMPARE(descriptorsOn(line.slave), 0);
-    module.beginWritingAction();
-    module.writeByte(3);
-    QCOMPARE(line.receive(1), QByteArray("\x03"));
-    QCOMPARE(module.status(), QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du port série %1.").arg(line.slave));
-}
-
-// A program that reads the bytes from a FIFO, stopped and started again, never getting them again.
-void PortRecoveryTest::fifoReaderGoesAndComesBack()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("fifo");
-    QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
-    int reader = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
-    VirtualClock clock;
-    Module_DLL module(choosePort(QFile::encodeName(path)), clock);
-    module.writeByte(1);
-    ::close(reader);
-    module.writeByte(2);
-    QVERIFY(module.status().startsWith(QStringLiteral("Écriture impossible")));
-    QCOMPARE(descriptorsOn(path), 0);
-    module.beginWritingAction();
-    module.writeByte(3);
-    QVERIFY(module.status().startsWith(QStringLiteral("Aucun programme ne lit le flux %1").arg(path)));
-    reader = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
-    module.writeByte(4); // not an action: still out of reach
-    module.beginWritingAction();
-    module.writeByte(5);
-    char got[4] = {};
-    QCOMPARE(::read(reader, got, sizeof got), ssize_t(1));
-    QCOMPARE(got[0], '\x05');
-    QVERIFY(module.status().startsWith(QStringLiteral("Voyants à l'écran et sur le module")));
-    ::close(reader);
-}
-
-// A reader that falls behind for a moment (EAGAIN) making the program let the FIFO go for good.
-void PortRecoveryTest::fifoThatStopsReadingIsKept()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("fifo");
-    QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
-    const int reader = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
-    VirtualClock clock;
-    Module_DLL module(choosePort(QFile::encodeName(path)), clock);
-    int written = 0;
-    for (module.writeByte(7); !module.missedTheModule(); module.writeByte(7))
-        ++written;
-    QCOMPARE(descriptorsOn(path), 2); // the reader's and the program's
-    QByteArray drained(written, '\0');
-    QCOMPARE(::read(reader, drained.data(), drained.size()), ssize_t(written));
-    module.beginWritingAction();
-    module.writeByte(9);
-    char got = 0;
-    QCOMPARE(::read(reader, &got, 1), ssize_t(1));
-    QCOMPARE(got, '\x09');
-    QVERIFY(!module.missedTheModule());
-    ::close(reader);
 }
 
 QTEST_MAIN(PortRecoveryTest)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A running sequence as every route into the window meets it: assistive technology's presses and edits, drops.
 #include "form_fixture.h"
+#include "led_sequences.h"
 
 #include <QAccessible>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
@@ -15,6 +15,10 @@ private slots:
     void nothingStartsDuringASequence_data();
     void nothingStartsDuringASequence();
     void pressesWorkOutsideASequence();
+    void inputIsDroppedDuringASequence();
+    void finQuitsDuringASequence();
+    void inputDuringSequence_data();
+    void inputDuringSequence();
 };
 
 namespace {
@@ -32,16 +36,11 @@ struct Look {
 
 Look lookAt(const FormFixture& f)
 {
-    Look look{f.panelControls(), {}, {}, f.form.solution, int(f.port->writes.size())};
+    Look look{f.panelControls(), {}, f.contents(), f.form.solution, int(f.port->writes.size())};
     for (QWidget* widget : f.form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (widget->isEnabled())
             look.enabled.append(widget->objectName());
     }
-    for (const char* box : {"Text1", "Text2", "Text3", "Text5"})
-        look.texts.append(f.control<QLineEdit>(box)->text());
-    look.texts.append(f.control<QLabel>("Label6")->text());
-    for (int index = 0; index < 3; ++index)
-        look.texts.append(f.option(index)->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
     return look;
 }
 
@@ -188,6 +187,75 @@ void SequenceGuardTest::pressesWorkOutsideASequence()
     editThroughAccessibility(f.control("Text1"));
     QCOMPARE(f.control<QLineEdit>("Text1")->text(), QStringLiteral("75"));
     QCOMPARE(f.port->bytes(), QList<int>{0});
+}
+
+// A click or key given during a hold that runs afterwards, or starts a sequence inside the sequence.
+void SequenceGuardTest::inputIsDroppedDuringASequence()
+{
+    FormFixture f;
+    f.click("Command1");
+    f.control<QLineEdit>("Text1")->setText("5");
+    f.port->writes.clear();
+    f.clock.duringHold = [&] {
+        f.click("Command6");
+        f.click("Test");
+        f.click("Command2");
+        QTest::keyClicks(f.control("Text1"), "9");
+    };
+    f.click("Test");
+    f.clock.duringHold = nullptr;
+    QCOMPARE(f.port->bytes(), (QList<int>{255, 0}));
+    QVERIFY(f.control("Text1")->isVisible());
+    QCOMPARE(f.control<QLineEdit>("Text1")->text(), QStringLiteral("5"));
+    f.click("Command6"); // and the window answers again afterwards
+    QCOMPARE(f.port->bytes(), (QList<int>{255, 0, 5}));
+}
+
+// A pupil stuck in a four-minute count with no way out.
+void SequenceGuardTest::finQuitsDuringASequence()
+{
+    FormFixture f;
+    f.clock.duringHold = [&] {
+        if (f.endRequests == 0)
+            f.click("Fin");
+    };
+    f.click("Test");
+    QCOMPARE(f.endRequests, 1);
+    QCOMPARE(f.port->writes.first(), (QPair<qint64, int>{0, 255}));
+}
+
+// A click during a count or a chaser that runs once it ends, and a "FIN" that waits for it.
+void SequenceGuardTest::inputDuringSequence_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("send");
+    QTest::addColumn<Writes>("written");
+    QTest::newRow("count") << "Command2" << "Command7" << countWrites(10, 1000);
+    QTest::newRow("chaser") << "Command3" << "Command9" << chaserWrites(1000);
+}
+
+void SequenceGuardTest::inputDuringSequence()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, send);
+    QFETCH(Writes, written);
+    FormFixture f;
+    f.click(mode);
+    const QStringList shown = f.panelControls();
+    f.clock.duringHold = [&] {
+        f.click("Test");
+        f.click("Command1");
+        QTest::keyClicks(f.control("Text2"), "9");
+        QTest::mouseClick(f.option(2), Qt::LeftButton);
+        if (f.endRequests == 0)
+            f.click("Fin");
+    };
+    f.click(send);
+    QCOMPARE(f.endRequests, 1);
+    QCOMPARE(f.port->writes, written);
+    QCOMPARE(f.panelControls(), shown);
+    QCOMPARE(f.control<QLineEdit>("Text2")->text(), QStringLiteral("10"));
+    QVERIFY(f.option(0)->isChecked());
 }
 
 QTEST_MAIN(SequenceGuardTest)

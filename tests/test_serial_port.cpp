@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // USB serial boards: the bytes as the board gets them, the line's settings, and a board that is gone.
+#include "module_dll.h"
+#include "open_descriptors.h"
 #include "port_factory.h"
 #include "pseudo_terminal.h"
 #include "serial_port.h"
+#include "virtual_clock.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,6 +26,7 @@ private slots:
     void secondProgramOnTheSameLine();
     void lineSettingsPutBack_data();
     void lineSettingsPutBack();
+    void serialLineHungUpComesBack();
 };
 
 // A line left cooked: a newline sent as two bytes, control characters swallowed or echoed.
@@ -205,6 +209,27 @@ void SerialPortTest::lineSettingsPutBack()
     // But for DTR, which stays up, so the board does not restart at the program's next start.
     QCOMPARE(after.c_cflag, before.c_cflag & ~HUPCL);
     QCOMPARE(after.c_lflag, before.c_lflag);
+}
+
+// A USB serial board pulled out and plugged in again staying dark, or its line held open meanwhile.
+void SerialPortTest::serialLineHungUpComesBack()
+{
+    PseudoTerminal line;
+    QVERIFY(!line.slave.isEmpty());
+    VirtualClock clock;
+    Module_DLL module(choosePort(QFile::encodeName(line.slave)), clock);
+    module.writeByte(1);
+    QCOMPARE(line.receive(1), QByteArray("\x01"));
+    line.hangUp();
+    module.writeByte(2);
+    QVERIFY(module.missedTheModule());
+    QVERIFY2(module.status().startsWith(QStringLiteral("Écriture impossible sur port série %1").arg(line.slave)),
+             qPrintable(module.status()));
+    QCOMPARE(descriptorsOn(line.slave), 0);
+    module.beginWritingAction();
+    module.writeByte(3);
+    QCOMPARE(line.receive(1), QByteArray("\x03"));
+    QCOMPARE(module.status(), QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du port série %1.").arg(line.slave));
 }
 
 QTEST_MAIN(SerialPortTest)

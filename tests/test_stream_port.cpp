@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The byte stream: a regular file or a FIFO that gets each byte as it is written.
+#include "module_dll.h"
+#include "open_descriptors.h"
 #include "port_factory.h"
+#include "virtual_clock.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -18,6 +21,8 @@ private slots:
     void fifoWithoutReader();
     void folderIsNoPort();
     void pathUsedByteForByte();
+    void fifoReaderGoesAndComesBack();
+    void fifoThatStopsReadingIsKept();
 };
 
 namespace {
@@ -124,6 +129,58 @@ void StreamPortTest::pathUsedByteForByte()
         ::unlink(path.constData());
     QCOMPARE(namedSize, qint64(1));
     QCOMPARE(rewrittenSize, qint64(0));
+}
+
+// A program that reads the bytes from a FIFO, stopped and started again, never getting them again.
+void StreamPortTest::fifoReaderGoesAndComesBack()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fifo");
+    QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    int reader = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    VirtualClock clock;
+    Module_DLL module(choosePort(QFile::encodeName(path)), clock);
+    module.writeByte(1);
+    ::close(reader);
+    module.writeByte(2);
+    QVERIFY(module.status().startsWith(QStringLiteral("Écriture impossible")));
+    QCOMPARE(descriptorsOn(path), 0);
+    module.beginWritingAction();
+    module.writeByte(3);
+    QVERIFY(module.status().startsWith(QStringLiteral("Aucun programme ne lit le flux %1").arg(path)));
+    reader = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    module.writeByte(4); // not an action: still out of reach
+    module.beginWritingAction();
+    module.writeByte(5);
+    char got[4] = {};
+    QCOMPARE(::read(reader, got, sizeof got), ssize_t(1));
+    QCOMPARE(got[0], '\x05');
+    QVERIFY(module.status().startsWith(QStringLiteral("Voyants à l'écran et sur le module")));
+    ::close(reader);
+}
+
+// A reader that falls behind for a moment (EAGAIN) making the program let the FIFO go for good.
+void StreamPortTest::fifoThatStopsReadingIsKept()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("fifo");
+    QCOMPARE(::mkfifo(path.toLocal8Bit().constData(), 0600), 0);
+    const int reader = ::open(path.toLocal8Bit().constData(), O_RDONLY | O_NONBLOCK);
+    VirtualClock clock;
+    Module_DLL module(choosePort(QFile::encodeName(path)), clock);
+    int written = 0;
+    for (module.writeByte(7); !module.missedTheModule(); module.writeByte(7))
+        ++written;
+    QCOMPARE(descriptorsOn(path), 2); // the reader's and the program's
+    QByteArray drained(written, '\0');
+    QCOMPARE(::read(reader, drained.data(), drained.size()), ssize_t(written));
+    module.beginWritingAction();
+    module.writeByte(9);
+    char got = 0;
+    QCOMPARE(::read(reader, &got, 1), ssize_t(1));
+    QCOMPARE(got, '\x09');
+    QVERIFY(!module.missedTheModule());
+    ::close(reader);
 }
 
 QTEST_MAIN(StreamPortTest)

@@ -2,7 +2,6 @@
 // The window as a pupil meets it: its controls, the panels, the link test, and the way out.
 #include "form_fixture.h"
 #include "layout_table.h"
-#include "led_sequences.h"
 #include "led_strip.h"
 #include "port_factory.h"
 #include "ppdev_port.h"
@@ -27,10 +26,6 @@ private slots:
     void panels();
     void panelsKeepTheirContents();
     void linkTest();
-    void inputIsDroppedDuringASequence();
-    void finQuitsDuringASequence();
-    void inputDuringSequence_data();
-    void inputDuringSequence();
     void closingEndsTheProgram();
     void ledsShowEveryByte();
     void ledsOnScreenFollowTheByte();
@@ -228,75 +223,6 @@ void WindowTest::linkTest()
     QCOMPARE(f.port->writes, (Writes{{0, 255}, {2000, 0}}));
     QCOMPARE(f.panelControls(), before);
     QCOMPARE(f.leds()->value(), 0);
-}
-
-// A click or key given during a hold that runs afterwards, or starts a sequence inside the sequence.
-void WindowTest::inputIsDroppedDuringASequence()
-{
-    FormFixture f;
-    f.click("Command1");
-    f.control<QLineEdit>("Text1")->setText("5");
-    f.port->writes.clear();
-    f.clock.duringHold = [&] {
-        f.click("Command6");
-        f.click("Test");
-        f.click("Command2");
-        QTest::keyClicks(f.control("Text1"), "9");
-    };
-    f.click("Test");
-    f.clock.duringHold = nullptr;
-    QCOMPARE(f.port->bytes(), (QList<int>{255, 0}));
-    QVERIFY(f.control("Text1")->isVisible());
-    QCOMPARE(f.control<QLineEdit>("Text1")->text(), QStringLiteral("5"));
-    f.click("Command6"); // and the window answers again afterwards
-    QCOMPARE(f.port->bytes(), (QList<int>{255, 0, 5}));
-}
-
-// A pupil stuck in a four-minute count with no way out.
-void WindowTest::finQuitsDuringASequence()
-{
-    FormFixture f;
-    f.clock.duringHold = [&] {
-        if (f.endRequests == 0)
-            f.click("Fin");
-    };
-    f.click("Test");
-    QCOMPARE(f.endRequests, 1);
-    QCOMPARE(f.port->writes.first(), (QPair<qint64, int>{0, 255}));
-}
-
-// A click during a count or a chaser that runs once it ends, and a "FIN" that waits for it.
-void WindowTest::inputDuringSequence_data()
-{
-    QTest::addColumn<QString>("mode");
-    QTest::addColumn<QString>("send");
-    QTest::addColumn<Writes>("written");
-    QTest::newRow("count") << "Command2" << "Command7" << countWrites(10, 1000);
-    QTest::newRow("chaser") << "Command3" << "Command9" << chaserWrites(1000);
-}
-
-void WindowTest::inputDuringSequence()
-{
-    QFETCH(QString, mode);
-    QFETCH(QString, send);
-    QFETCH(Writes, written);
-    FormFixture f;
-    f.click(mode);
-    const QStringList shown = f.panelControls();
-    f.clock.duringHold = [&] {
-        f.click("Test");
-        f.click("Command1");
-        QTest::keyClicks(f.control("Text2"), "9");
-        QTest::mouseClick(f.option(2), Qt::LeftButton);
-        if (f.endRequests == 0)
-            f.click("Fin");
-    };
-    f.click(send);
-    QCOMPARE(f.endRequests, 1);
-    QCOMPARE(f.port->writes, written);
-    QCOMPARE(f.panelControls(), shown);
-    QCOMPARE(f.control<QLineEdit>("Text2")->text(), QStringLiteral("10"));
-    QVERIFY(f.option(0)->isChecked());
 }
 
 // Closing the window that writes to the port or leaves the program running.

@@ -5,6 +5,8 @@
 #include "led_strip.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 
@@ -42,4 +44,15 @@ QStringList FormFixture::panelControls() const
             names.append(widget->objectName());
     }
     return names;
+}
+
+QStringList FormFixture::contents() const
+{
+    QStringList texts;
+    for (const char* box : {"Text1", "Text2", "Text3", "Text5"})
+        texts.append(control<QLineEdit>(QLatin1String(box))->text());
+    texts.append(control<QLabel>(QStringLiteral("Label6"))->text());
+    for (QRadioButton* option : form.findChildren<QRadioButton*>(QStringLiteral("Option1")))
+        texts.append(option->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
+    return texts;
 }

@@ -54,4 +54,7 @@ struct FormFixture : ModuleFixture {
     // The names of the shown controls of the current panel, of the buttons and the captions, in
     // the order of the layout; the band under them, with the on-screen LEDs and the status line, is left out.
     QStringList panelControls() const;
+
+    // What the pupil typed or chose and the codes shown: the boxes' texts, Label6, each option's state.
+    QStringList contents() const;
 };

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window_actions.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
@@ -9,7 +8,7 @@
 
 void click(const QWidget& window, const QString& name)
 {
-    QTest::mouseClick(controlOf<QAbstractButton>(window, name), Qt::LeftButton);
+    QTest::mouseClick(controlOf(window, name), Qt::LeftButton);
 }
 
 bool answerMessageBox(const std::function<void()>& action, const std::function<void(QMessageBox&)>& answer)

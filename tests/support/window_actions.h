@@ -19,7 +19,7 @@ Widget* controlOf(const QWidget& window, const QString& name)
     return widget;
 }
 
-// A mouse click on the button named name.
+// A mouse click at the middle of the control named name: a button, or on the on-screen LEDs the LED of 16.
 void click(const QWidget& window, const QString& name);
 
 // Runs action, and answers the message box it opens with answer as soon as the box shows: the box
