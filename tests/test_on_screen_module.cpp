@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -31,6 +32,8 @@ private slots:
     void readoutShownOnRequestHiddenInGame();
     void choiceKeptForTheNextStart_data();
     void choiceKeptForTheNextStart();
+    void ledsShowEveryByte();
+    void ledsOnScreenFollowTheByte();
 };
 
 namespace {
@@ -359,6 +362,40 @@ void OnScreenModuleTest::choiceKeptForTheNextStart()
     FormFixture next(file);
     QCOMPARE(next.control<QCheckBox>("afficherValeur")->isChecked(), checkedAtNextStart);
     QCOMPARE(next.control("valeur")->isVisible(), checkedAtNextStart);
+}
+
+// The on-screen LEDs lagging behind the port, even in the middle of a hold.
+void OnScreenModuleTest::ledsShowEveryByte()
+{
+    FormFixture f;
+    auto* leds = f.leds();
+    QCOMPARE(leds->value(), 0);
+    QList<int> duringHold;
+    f.clock.duringHold = [&] { duringHold.append(leds->value()); };
+    f.click("Test");
+    QCOMPARE(duringHold, QList<int>{255});
+    QCOMPARE(leds->value(), 0);
+    QCOMPARE(leds->accessibleDescription(), QStringLiteral("00000000, 0"));
+}
+
+// An LED left as it was on screen after its bit changed: the strip repaints only what changes.
+void OnScreenModuleTest::ledsOnScreenFollowTheByte()
+{
+    FormFixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
+    auto* leds = f.leds();
+    const auto litOnScreen = [&](int bit) {
+        // What the screen shows: the window's painted image, not a fresh rendering of it.
+        const QImage screen = f.form.screen()->grabWindow(f.form.winId()).toImage();
+        const qreal slot = leds->width() / 8.0;
+        const QPoint centre = leds->mapTo(&f.form, QPoint(int(slot * (7 - bit) + slot / 2), leds->height() / 4));
+        return screen.pixelColor(centre * screen.devicePixelRatio()).red() > 200;
+    };
+    for (const int value : {0b10100101, 0b01011010, 0b01011011, 0}) {
+        f.module.writeByte(std::uint8_t(value));
+        for (int bit = 0; bit < 8; ++bit)
+            QTRY_COMPARE(litOnScreen(bit), bool(value & (1 << bit)));
+    }
 }
 
 QTEST_MAIN(OnScreenModuleTest)

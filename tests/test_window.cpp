@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QtTest>
 
 class WindowTest : public QObject {
@@ -27,8 +26,6 @@ private slots:
     void panelsKeepTheirContents();
     void linkTest();
     void closingEndsTheProgram();
-    void ledsShowEveryByte();
-    void ledsOnScreenFollowTheByte();
     void unreachableParallelPort_data();
     void unreachableParallelPort();
     void statusLineShowsPathAsText_data();
@@ -232,40 +229,6 @@ void WindowTest::closingEndsTheProgram()
     f.form.close();
     QCOMPARE(f.endRequests, 1);
     QVERIFY(f.port->writes.isEmpty());
-}
-
-// The on-screen LEDs lagging behind the port, even in the middle of a hold.
-void WindowTest::ledsShowEveryByte()
-{
-    FormFixture f;
-    auto* leds = f.leds();
-    QCOMPARE(leds->value(), 0);
-    QList<int> duringHold;
-    f.clock.duringHold = [&] { duringHold.append(leds->value()); };
-    f.click("Test");
-    QCOMPARE(duringHold, QList<int>{255});
-    QCOMPARE(leds->value(), 0);
-    QCOMPARE(leds->accessibleDescription(), QStringLiteral("00000000, 0"));
-}
-
-// An LED left as it was on screen after its bit changed: the strip repaints only what changes.
-void WindowTest::ledsOnScreenFollowTheByte()
-{
-    FormFixture f;
-    QVERIFY(QTest::qWaitForWindowExposed(&f.form));
-    auto* leds = f.leds();
-    const auto litOnScreen = [&](int bit) {
-        // What the screen shows: the window's painted image, not a fresh rendering of it.
-        const QImage screen = f.form.screen()->grabWindow(f.form.winId()).toImage();
-        const qreal slot = leds->width() / 8.0;
-        const QPoint centre = leds->mapTo(&f.form, QPoint(int(slot * (7 - bit) + slot / 2), leds->height() / 4));
-        return screen.pixelColor(centre * screen.devicePixelRatio()).red() > 200;
-    };
-    for (const int value : {0b10100101, 0b01011010, 0b01011011, 0}) {
-        f.module.writeByte(std::uint8_t(value));
-        for (int bit = 0; bit < 8; ++bit)
-            QTRY_COMPARE(litOnScreen(bit), bool(value & (1 << bit)));
-    }
 }
 
 // A PC with no parallel port, or one the pupil may not use: the window says why, the LEDs still light on screen.
