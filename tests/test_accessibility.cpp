@@ -3,6 +3,7 @@
 #include "form_fixture.h"
 #include "layout_table.h"
 #include "led_strip.h"
+#include "led_window.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -142,7 +143,8 @@ void AccessibilityTest::changesAreAnnounced_data()
     QTest::newRow("link test") << QStringList{"Test"} << QStringList{"Voyants: 11111111, 255"}
                                << "Voyants: 00000000, 0";
     QTest::newRow("count of 2") << QStringList{"Command2", "Command7"}
-                                << QStringList{"Voyants: 00000001, 1", "Voyants: 00000010, 2"} << "Voyants: 00000010, 2";
+                                << QStringList{"Voyants: 00000001, 1", "Voyants: 00000010, 2"}
+                                << "Voyants: 00000010, 2";
     QTest::newRow("codes") << QStringList{"Command4", "Command8"} << QStringList{} << "Codes des caractères: 76 233 97";
 }
 
@@ -165,13 +167,22 @@ void AccessibilityTest::changesAreAnnounced()
 void AccessibilityTest::gameSaysOnlyTheBits()
 {
     FormFixture f;
+    f.click("grandEcran"); // the large window for the class is read the same way
+    LedStrip* large = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* ledWindow = qobject_cast<LedWindow*>(window))
+            large = ledWindow->leds();
+    }
+    QVERIFY(large);
     f.clickInTurn({"Command5", "Command11"});
     const int code = f.form.solution.at(0).unicode();
     const QString bits = QStringLiteral("%1").arg(code, 8, 2, QLatin1Char('0'));
     QStringList readDuringHold;
-    f.clock.duringHold = [&] { readDuringHold << shownText(f.leds()) << lastAnnounced(f); };
+    f.clock.duringHold = [&] {
+        readDuringHold << shownText(f.leds()) << lastAnnounced(f) << shownText(large);
+    };
     f.click("Command12");
-    QCOMPARE(readDuringHold, (QStringList{"Voyants : " + bits, "Voyants: " + bits}));
+    QCOMPARE(readDuringHold, (QStringList{"Voyants : " + bits, "Voyants: " + bits, "Voyants : " + bits}));
     QCOMPARE(lastAnnounced(f), QStringLiteral("Voyants: 00000000"));
     f.clickInTurn({"Command13", "Command14", "Command15"});
     f.control<QLineEdit>("Text5")->setText(QStringLiteral("abcd"));

@@ -137,9 +137,8 @@ void Form1::connectHandlers()
     auto* largeKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(largeKey, &QShortcut::activated, this, enter(&Form1::grandEcran_Click));
     // The LEDs change while the pupil's focus is on a button, where a screen reader hears nothing of them.
-    connect(leds, &LedStrip::readingChanged, announcer, [this](const QString& reading) {
-        announcer->announce(leds->accessibleName(), reading);
-    });
+    connect(leds, &LedStrip::readingChanged, announcer,
+            [this](const QString& reading) { announcer->announce(leds->accessibleName(), reading); });
     showStatus(module.status());
     connect(&module, &Module_DLL::statusChanged, this, &Form1::showStatus);
 }
@@ -304,8 +303,7 @@ void Form1::Command11_Click()
 {
     solution = jeu.draw();
     readout->setGameUnderWay(true);
-    // The number on the LEDs would give the word away: a screen reader says only the bits.
-    leds->setNumberSpoken(false);
+    speakNumbers(false);
     control("Command12")->show();
     setShown({"Command13", "Command14", "Command15"}, false);
 }
@@ -351,7 +349,7 @@ void Form1::Command16_Click()
         return;
     answer->setText(answer->text().toUpper());
     readout->setGameUnderWay(false);
-    leds->setNumberSpoken(true);
+    speakNumbers(true);
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Résultat"),
                     WordGame::isRight(solution, answer->text()) ? QStringLiteral("Bravo !") : QStringLiteral("Désolé !"),
                     QMessageBox::Ok, this);
@@ -366,6 +364,14 @@ void Form1::voyants_Click(int bit)
     module.writeByte(std::uint8_t(leds->value() ^ (1u << bit)));
 }
 
+void Form1::speakNumbers(bool spoken)
+{
+    // The number on the LEDs would give the word away: during a game a screen reader says only the bits.
+    leds->setNumberSpoken(spoken);
+    if (largeLeds)
+        largeLeds->leds()->setNumberSpoken(spoken);
+}
+
 void Form1::grandEcran_Click()
 {
     if (!largeLeds) {
@@ -373,6 +379,7 @@ void Form1::grandEcran_Click()
         LedStrip* large = largeLeds->leds();
         connect(&module, &Module_DLL::byteWritten, large, &LedStrip::setValue);
         connect(large, &LedStrip::switchAsked, leds, &LedStrip::switchAsked);
+        large->setNumberSpoken(leds->isNumberSpoken());
     }
     largeLeds->leds()->setValue(leds->value());
     largeLeds->show();

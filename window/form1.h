@@ -78,6 +78,7 @@ private:
     // The pupil switches one LED: a write of its own, never inside a sequence.
     void voyants_Click(int bit);
     void grandEcran_Click();
+    void speakNumbers(bool spoken);
 
     Module_DLL& module;
     std::function<void()> endProgram;
