@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QtTest>
@@ -17,6 +18,9 @@ private slots:
     void pressesWorkOutsideASequence();
     void inputIsDroppedDuringASequence();
     void finQuitsDuringASequence();
+    void unseenControlsTakeNoPress_data();
+    void unseenControlsTakeNoPress();
+    void nothingStartsWhileTheResultWaits();
     void inputDuringSequence_data();
     void inputDuringSequence();
 };
@@ -222,6 +226,55 @@ void SequenceGuardTest::finQuitsDuringASequence()
     f.click("Test");
     QCOMPARE(f.endRequests, 1);
     QCOMPARE(f.port->writes.first(), (QPair<qint64, int>{0, 255}));
+}
+
+// A screen reader pressing a control the pupil cannot see: a mode button during a game switches the panel
+// with the game's buttons still shown, a hidden "Envoi" sends a number from a panel that is not open.
+void SequenceGuardTest::unseenControlsTakeNoPress_data()
+{
+    QTest::addColumn<QStringList>("setUpClicks");
+    QTest::addColumn<QStringList>("pressed");
+    QTest::newRow("mode buttons during a game") << QStringList{"Command5", "Command11"} << modeButtons;
+    QTest::newRow("Envoi of a closed panel") << QStringList{"Command4"} << QStringList{"Command6", "Command7", "Command9"};
+    QTest::newRow("letter not reached yet") << QStringList{"Command5", "Command11"} << QStringList{"Command13"};
+}
+
+void SequenceGuardTest::unseenControlsTakeNoPress()
+{
+    QFETCH(QStringList, setUpClicks);
+    QFETCH(QStringList, pressed);
+    FormFixture f;
+    prepare(f, setUpClicks);
+    const Look before = lookAt(f);
+    QList<QAbstractButton*> buttons;
+    for (const QString& name : pressed)
+        buttons.append(f.control<QAbstractButton>(name));
+    pressThroughAccessibility(buttons);
+    const Look after = lookAt(f);
+    QCOMPARE(after.shown, before.shown);
+    QCOMPARE(after.writes, before.writes);
+    QCOMPARE(after.solution, before.solution);
+}
+
+// A screen reader pressing "Départ" or a letter while "Bravo !" waits to be read: a new word drawn, or
+// the LEDs lit, behind the box, and the game's buttons hidden by the box's end.
+void SequenceGuardTest::nothingStartsWhileTheResultWaits()
+{
+    FormFixture f;
+    prepare(f, {"Command5", "Command11", "Command12", "Command13", "Command14", "Command15"});
+    f.control<QLineEdit>("Text5")->setText(f.form.solution);
+    const QString word = f.form.solution;
+    std::optional<Look> whileWaiting;
+    const bool opened = answerMessageBox([&] { f.click("Command16"); }, [&](QMessageBox& box) {
+        pressThroughAccessibility({f.control<QAbstractButton>("Command11"), f.control<QAbstractButton>("Test")});
+        whileWaiting = lookAt(f);
+        box.accept();
+    });
+    QVERIFY(opened);
+    QVERIFY(whileWaiting);
+    QCOMPARE(whileWaiting->solution, word);
+    QCOMPARE(whileWaiting->writes, 0);
+    QCOMPARE(sorted(f.panelControls()), sorted(alwaysShown + modeButtons));
 }
 
 // A click during a count or a chaser that runs once it ends, and a "FIN" that waits for it.

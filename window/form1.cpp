@@ -98,7 +98,12 @@ void Form1::connectHandlers()
         };
     };
     const auto onClick = [&](const char* name, void (Form1::*handler)(), bool writes = false) {
-        connect(control<QPushButton>(name), &QPushButton::clicked, this, enter(handler, writes));
+        auto* button = control<QPushButton>(name);
+        connect(button, &QPushButton::clicked, this, [this, button, entered = enter(handler, writes)] {
+            // Assistive technology can press a button the pupil cannot see, such as a mode button during a game.
+            if (button->isVisibleTo(this))
+                entered();
+        });
     };
     constexpr bool writes = true;
     onClick("Command1", &Form1::Command1_Click);

@@ -23,6 +23,12 @@ SequenceGuard::SequenceGuard(QWidget* exit, QWidget* window)
     }
 }
 
+bool SequenceGuard::mayEnter() const
+{
+    // A message box shuts the window to the mouse and the keys, not to assistive technology's presses.
+    return !closed && !QApplication::activeModalWidget();
+}
+
 void SequenceGuard::close()
 {
     closed = true;

@@ -23,11 +23,12 @@ public:
 
     bool isClosed() const { return closed; }
 
-    // Runs a handler, unless a sequence runs: then the call is dropped, not kept for later.
+    // Runs a handler, unless a sequence runs or a message box waits for its answer: then the call
+    // is dropped, not kept for later.
     template <typename Handler>
     void enter(Handler&& handler)
     {
-        if (!closed)
+        if (mayEnter())
             handler();
     }
 
@@ -46,6 +47,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool mayEnter() const;
     void close();
     void open();
     void keepText(QLineEdit* box);
