@@ -28,7 +28,8 @@ int main(int argc, char* argv[])
         // --help and --version answer before the window system is reached, so also over SSH.
         QCoreApplication withoutDisplay(argc, argv);
         installQtTexts(withoutDisplay);
-        parser.setApplicationDescription(QStringLiteral("Nombres binaires et codes des caractères sur les huit voyants du module VOYANTIX."));
+        parser.setApplicationDescription(
+            QStringLiteral("Nombres binaires et codes des caractères sur les huit voyants du module VOYANTIX."));
         const QCommandLineOption help = parser.addHelpOption();
         const QCommandLineOption version = parser.addVersionOption();
         parser.addOption(portOption);

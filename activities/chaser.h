@@ -8,7 +8,10 @@ class Chaser {
 public:
     static constexpr int passes = 5;
 
-    explicit Chaser(Module_DLL& module) : module(module) {}
+    explicit Chaser(Module_DLL& module)
+        : module(module)
+    {
+    }
     void run(double tempo);
 
 private:

@@ -9,12 +9,14 @@ namespace {
 
 // The characters at codes 0x80 to 0x9F, where the code page differs from Latin-1;
 // 0 marks the five codes it leaves unused.
+// clang-format off
 constexpr std::array<char32_t, 32> windowsRange{
     0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
+// clang-format on
 
 // The character at a code, or nothing where the page leaves the code unused.
 std::optional<char32_t> characterAt(int code)

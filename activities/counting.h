@@ -9,7 +9,10 @@ class Module_DLL;
 
 class Counting {
 public:
-    explicit Counting(Module_DLL& module) : module(module) {}
+    explicit Counting(Module_DLL& module)
+        : module(module)
+    {
+    }
 
     // The last number of the count N typed, its whole part; nothing when N is not
     // a number above 0 and up to 255. An N between 0 and 1 counts nothing at all.

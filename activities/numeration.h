@@ -8,7 +8,10 @@ class Module_DLL;
 
 class Numeration {
 public:
-    explicit Numeration(Module_DLL& module) : module(module) {}
+    explicit Numeration(Module_DLL& module)
+        : module(module)
+    {
+    }
 
     // Any edit of the number darkens the LEDs until it is sent.
     void numberEdited();

@@ -7,12 +7,12 @@
 
 #include <algorithm>
 
-const QString WordGame::rules = QStringLiteral(
-    "Le but du jeu consiste à trouver un MOT de 4 LETTRES.\r\n"
-    "Ce mot est tiré au hasard par l'ordinateur.\r\n"
-    "Sur le module apparaîtront successivement, pendant quelques secondes, les \r\n"
-    "codes ASCII des caractères.\r\n"
-    "Munissez-vous d'un code ASCII et notez les codes au fur et à mesure.\r\n");
+const QString WordGame::rules =
+    QStringLiteral("Le but du jeu consiste à trouver un MOT de 4 LETTRES.\r\n"
+                   "Ce mot est tiré au hasard par l'ordinateur.\r\n"
+                   "Sur le module apparaîtront successivement, pendant quelques secondes, les \r\n"
+                   "codes ASCII des caractères.\r\n"
+                   "Munissez-vous d'un code ASCII et notez les codes au fur et à mesure.\r\n");
 
 void WordGame::startUp(quint64 seed)
 {

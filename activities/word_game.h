@@ -14,7 +14,10 @@ public:
     // The rules shown by "Règles du jeu".
     static const QString rules;
 
-    explicit WordGame(Module_DLL& module) : module(module) {}
+    explicit WordGame(Module_DLL& module)
+        : module(module)
+    {
+    }
 
     // Seeds the draws and fills mots; done once, when the window loads.
     void startUp(quint64 seed);

@@ -36,7 +36,8 @@ constexpr Series series[] = {{0.1, 120}, {0.5, 24}, {1, 12}, {2, 6}, {4, 3}};
 
 void report(const Series& run, const QList<Clock::Nanoseconds>& lateness)
 {
-    const QString figure = QStringLiteral("hold %1 s: overshoot median / p99 / max (%2 holds)").arg(run.seconds).arg(run.holds);
+    const QString figure =
+        QStringLiteral("hold %1 s: overshoot median / p99 / max (%2 holds)").arg(run.seconds).arg(run.holds);
     QList<double> milliseconds;
     int early = 0;
     for (const Clock::Nanoseconds late : lateness) {
@@ -44,15 +45,17 @@ void report(const Series& run, const QList<Clock::Nanoseconds>& lateness)
         early += late < Clock::Nanoseconds::zero();
     }
     if (early > 0) {
-        printFailure(figure, QStringLiteral("%1 holds ended early, by up to %2 ms")
-                                 .arg(early)
-                                 .arg(fixed(-*std::min_element(milliseconds.begin(), milliseconds.end()), 3)));
+        printFailure(figure,
+                     QStringLiteral("%1 holds ended early, by up to %2 ms")
+                         .arg(early)
+                         .arg(fixed(-*std::min_element(milliseconds.begin(), milliseconds.end()), 3)));
         return;
     }
     const double middle = median(milliseconds);
     const double worst = percentile(milliseconds, 1.0);
     printFigure(figure,
-                QStringLiteral("%1 / %2 / %3 ms").arg(fixed(middle, 3), fixed(percentile(milliseconds, 0.99), 3), fixed(worst, 3)),
+                QStringLiteral("%1 / %2 / %3 ms")
+                    .arg(fixed(middle, 3), fixed(percentile(milliseconds, 0.99), 3), fixed(worst, 3)),
                 QStringLiteral("median ≤ 1 ms, max ≤ 5 ms"), middle <= 1 && worst <= 5);
 }
 

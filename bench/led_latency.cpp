@@ -114,13 +114,14 @@ int main(int argc, char* argv[])
 
     int unseen = 0;
     const QList<double> milliseconds = latencies(port->writes, app.repaints, unseen);
-    const QString figure = QStringLiteral("write to on-screen LEDs, median / max (%1 writes, Xvfb)").arg(port->writes.size());
+    const QString figure =
+        QStringLiteral("write to on-screen LEDs, median / max (%1 writes, Xvfb)").arg(port->writes.size());
     if (unseen > 0) {
         printFailure(figure, QStringLiteral("%1 writes never shown").arg(unseen));
     } else {
         const double worst = percentile(milliseconds, 1.0);
-        printFigure(figure, QStringLiteral("%1 / %2 ms").arg(fixed(median(milliseconds)), fixed(worst)), QStringLiteral("≤ 16 ms"),
-                    worst <= 16);
+        printFigure(figure, QStringLiteral("%1 / %2 ms").arg(fixed(median(milliseconds)), fixed(worst)),
+                    QStringLiteral("≤ 16 ms"), worst <= 16);
     }
     printFigure(QStringLiteral("processor use, window's chaser at 0,1 s with repaints (Xvfb)"),
                 QStringLiteral("%1 % of %2 s").arg(fixed(100 * processor / wall), fixed(wall)), QStringLiteral("≤ 1 %"),

@@ -18,8 +18,7 @@ class BusyWaitClock : public SteadyClock {
 public:
     void waitUntil(Nanoseconds deadline) override
     {
-        while (now() < deadline) {
-        }
+        while (now() < deadline) {}
     }
 };
 

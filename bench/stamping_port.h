@@ -14,7 +14,10 @@ public:
         std::uint8_t value;
     };
 
-    explicit StampingPort(const Clock& clock) : clock(clock) {}
+    explicit StampingPort(const Clock& clock)
+        : clock(clock)
+    {
+    }
 
     bool write(std::uint8_t value) override
     {

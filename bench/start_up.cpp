@@ -31,8 +31,10 @@ public:
     {
         if (xcb_connection_has_error(connection))
             return;
-        std::free(xcb_damage_query_version_reply(
-            connection, xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
+        std::free(xcb_damage_query_version_reply(connection,
+                                                 xcb_damage_query_version(connection, XCB_DAMAGE_MAJOR_VERSION,
+                                                                          XCB_DAMAGE_MINOR_VERSION),
+                                                 nullptr));
         const xcb_query_extension_reply_t* damage = xcb_get_extension_data(connection, &xcb_damage_id);
         if (!damage || !damage->present) {
             xcb_disconnect(connection);
@@ -87,7 +89,8 @@ private:
         const int type = event->response_type & 0x7F;
         if (type == XCB_CREATE_NOTIFY) {
             const auto* created = reinterpret_cast<const xcb_create_notify_event_t*>(event);
-            xcb_damage_create(connection, xcb_generate_id(connection), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_damage_create(connection, xcb_generate_id(connection), created->window,
+                              XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
             xcb_flush(connection);
         } else if (type == XCB_MAP_NOTIFY) {
             const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event);
@@ -152,7 +155,8 @@ QString ratio(const QList<double>& program, const QList<double>& yardstick, cons
 int main()
 {
     constexpr int runs = 7;
-    const QString figure = QStringLiteral("start-up, launch to first frame drawn, median of %1: voyantix / empty window").arg(runs);
+    const QString figure =
+        QStringLiteral("start-up, launch to first frame drawn, median of %1: voyantix / empty window").arg(runs);
     FirstFrameWatch watch;
     if (!watch.connected()) {
         printFailure(figure, QStringLiteral("needs an X server with the DAMAGE extension (scripts/bench starts Xvfb)"));
@@ -182,10 +186,11 @@ int main()
     const Starts& voyantix = starts.at(0);
     const Starts& empty = starts.at(1);
     const Starts& caption = starts.at(2);
-    printFigure(figure, ratio(voyantix.milliseconds, empty.milliseconds, QStringLiteral("ms")), QStringLiteral("≤ 1.25 ×"),
-                median(voyantix.milliseconds) <= 1.25 * median(empty.milliseconds));
+    printFigure(figure, ratio(voyantix.milliseconds, empty.milliseconds, QStringLiteral("ms")),
+                QStringLiteral("≤ 1.25 ×"), median(voyantix.milliseconds) <= 1.25 * median(empty.milliseconds));
     printReference(QStringLiteral("start-up, window with one caption / empty window"),
-                   ratio(caption.milliseconds, empty.milliseconds, QStringLiteral("ms")), QStringLiteral("what any text costs"));
+                   ratio(caption.milliseconds, empty.milliseconds, QStringLiteral("ms")),
+                   QStringLiteral("what any text costs"));
     printReference(QStringLiteral("start-up, voyantix / window with one caption"),
                    ratio(voyantix.milliseconds, caption.milliseconds, QStringLiteral("ms")),
                    QStringLiteral("what the rest of the window costs"));
@@ -193,6 +198,7 @@ int main()
                 ratio(voyantix.peakMegabytes, empty.peakMegabytes, QStringLiteral("MiB")), QStringLiteral("≤ 1.25 ×"),
                 median(voyantix.peakMegabytes) <= 1.25 * median(empty.peakMegabytes));
     printReference(QStringLiteral("peak memory, window with one caption / empty window"),
-                   ratio(caption.peakMegabytes, empty.peakMegabytes, QStringLiteral("MiB")), QStringLiteral("what any text costs"));
+                   ratio(caption.peakMegabytes, empty.peakMegabytes, QStringLiteral("MiB")),
+                   QStringLiteral("what any text costs"));
     return 0;
 }

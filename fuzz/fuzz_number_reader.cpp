@@ -11,7 +11,7 @@ namespace {
 
 // Decimal comma, decimal point, and separators that are not ASCII at all.
 const std::array<QLocale, 5> locales{
-    QLocale(QLocale::French, QLocale::France),   QLocale::c(),
+    QLocale(QLocale::French, QLocale::France),        QLocale::c(),
     QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Arabic, QLocale::Egypt),
     QLocale(QLocale::Persian, QLocale::Iran),
 };

@@ -22,11 +22,11 @@ FtdiPort::~FtdiPort()
 QString FtdiPort::openProblem(int result, const QString& reason)
 {
     if (result == notFound)
-        return QStringLiteral("Aucun adaptateur FTDI trouvé (FT232R ou FT245R) : le brancher ; %1")
-            .arg(lookedForAgain);
+        return QStringLiteral("Aucun adaptateur FTDI trouvé (FT232R ou FT245R) : le brancher ; %1").arg(lookedForAgain);
     if (result == notOpened)
         return QStringLiteral("Accès refusé à l'adaptateur FTDI (%1) : autoriser l'utilisateur "
-                              "par une règle udev, puis le rebrancher.").arg(reason);
+                              "par une règle udev, puis le rebrancher.")
+            .arg(reason);
     if (result == notClaimed)
         return QStringLiteral("L'adaptateur FTDI est occupé par un autre programme : fermer celui-ci ; %1")
             .arg(lookedForAgain);

@@ -28,7 +28,8 @@ QString InpOutPort::attach()
     if (!entry) {
         ::FreeLibrary(module);
         return QStringLiteral("La bibliothèque %1 n'a pas de routine Out32 : installer la bonne "
-                              "bibliothèque d'accès aux ports ; %2").arg(name, lookedForAgain);
+                              "bibliothèque d'accès aux ports ; %2")
+            .arg(name, lookedForAgain);
     }
     library = module;
     // Through void(*)(), the one function pointer type that any other may be cast from without warning.
@@ -53,7 +54,5 @@ void InpOutPort::detach()
 
 QString InpOutPort::deviceName() const
 {
-    return QStringLiteral("port parallèle %1 (%2)")
-        .arg(Module_DLL::dataRegister)
-        .arg(QString::fromLatin1(libraryName));
+    return QStringLiteral("port parallèle %1 (%2)").arg(Module_DLL::dataRegister).arg(QString::fromLatin1(libraryName));
 }

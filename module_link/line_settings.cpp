@@ -9,7 +9,7 @@
 
 namespace {
 
-termios kept {};
+termios kept{};
 // Published after kept is written, so a signal handler never reads half a copy.
 std::atomic<int> keptLine{-1};
 static_assert(std::atomic<int>::is_always_lock_free, "read from a signal handler");
@@ -46,7 +46,7 @@ void restoreOnEveryEnd()
 
 bool keepLineSettings(int fd)
 {
-    termios settings {};
+    termios settings{};
     if (::tcgetattr(fd, &settings) != 0)
         return false;
     restoreOnEveryEnd();

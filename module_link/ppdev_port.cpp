@@ -2,8 +2,8 @@
 #include "ppdev_port.h"
 
 #include <QDir>
-#include <QFile>
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
 #include <atomic>
 #include <csignal>
@@ -86,7 +86,8 @@ QString PpdevPort::openProblem(const QByteArray& rawPath, int error, const QStri
     const QString path = shownPath(rawPath);
     if (error == EACCES || error == EPERM)
         return QStringLiteral("Accès refusé à %1 : ajouter l'utilisateur au groupe lp, "
-                              "puis rouvrir la session.").arg(path);
+                              "puis rouvrir la session.")
+            .arg(path);
     if (error == ENOENT || error == ENXIO || error == ENODEV) {
         const QFileInfoList printers =
             QDir(usbPrinters).entryInfoList({QStringLiteral("lp*")}, QDir::Files | QDir::System);
@@ -96,7 +97,8 @@ QString PpdevPort::openProblem(const QByteArray& rawPath, int error, const QStri
                                   "série USB (--port /dev/ttyACM0) ou un adaptateur FTDI (--port ftdi).")
                 .arg(path, shownPath(QFile::encodeName(printers.first().filePath())));
         return QStringLiteral("Aucun port parallèle trouvé (%1) : brancher le module sur un PC "
-                              "qui en a un (modules parport_pc et ppdev chargés).").arg(path);
+                              "qui en a un (modules parport_pc et ppdev chargés).")
+            .arg(path);
     }
     return unusable(rawPath, error);
 }
@@ -108,7 +110,8 @@ QString PpdevPort::claimProblem(const QByteArray& path, int error)
             .arg(shownPath(path), lookedForAgain);
     if (error == EBUSY)
         return QStringLiteral("Le port parallèle %1 est occupé par un autre pilote (imprimante ?) : "
-                              "le libérer ; %2").arg(shownPath(path), lookedForAgain);
+                              "le libérer ; %2")
+            .arg(shownPath(path), lookedForAgain);
     return unusable(path, error);
 }
 

@@ -15,7 +15,7 @@ namespace {
 // control character, and no handshake line can stop the output.
 bool setRawLine(int fd)
 {
-    termios settings {};
+    termios settings{};
     if (::tcgetattr(fd, &settings) != 0)
         return false;
     ::cfmakeraw(&settings);
@@ -61,7 +61,8 @@ QString SerialPort::problem(const QByteArray& rawPath, int error)
             .arg(path, lookedForAgain);
     if (error == EACCES || error == EPERM)
         return QStringLiteral("Accès refusé à %1 : ajouter l'utilisateur au groupe dialout, "
-                              "puis rouvrir la session.").arg(path);
+                              "puis rouvrir la session.")
+            .arg(path);
     if (error == ENOENT || error == ENXIO || error == ENODEV)
         return QStringLiteral("Aucune carte série trouvée (%1) : brancher la carte des voyants ; %2")
             .arg(path, lookedForAgain);

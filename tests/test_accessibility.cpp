@@ -58,6 +58,7 @@ QString lastAnnounced(const FormFixture& f)
 } // namespace
 
 // A screen reader reading a text box's contents, or nothing, where the pupil needs to hear what it is for.
+// clang-format off
 void AccessibilityTest::names_data()
 {
     QTest::addColumn<QString>("control");
@@ -74,6 +75,7 @@ void AccessibilityTest::names_data()
     QTest::newRow("word") << "Text5" << "Votre mot";
     QTest::newRow("leds") << "voyants" << "Voyants";
 }
+// clang-format on
 
 void AccessibilityTest::names()
 {
@@ -178,9 +180,7 @@ void AccessibilityTest::gameSaysOnlyTheBits()
     const int code = f.form.solution.at(0).unicode();
     const QString bits = QStringLiteral("%1").arg(code, 8, 2, QLatin1Char('0'));
     QStringList readDuringHold;
-    f.clock.duringHold = [&] {
-        readDuringHold << shownText(f.leds()) << lastAnnounced(f) << shownText(large);
-    };
+    f.clock.duringHold = [&] { readDuringHold << shownText(f.leds()) << lastAnnounced(f) << shownText(large); };
     f.click("Command12");
     QCOMPARE(readDuringHold, (QStringList{"Voyants : " + bits, "Voyants: " + bits, "Voyants : " + bits}));
     QCOMPARE(lastAnnounced(f), QStringLiteral("Voyants: 00000000"));

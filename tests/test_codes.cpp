@@ -18,6 +18,7 @@ private slots:
 };
 
 // A code from the wrong code page, a character split in two or lost, or a caption without its blanks.
+// clang-format off
 void CodesTest::caption_data()
 {
     QTest::addColumn<QString>("name");
@@ -38,6 +39,7 @@ void CodesTest::caption_data()
     // Qt 6.4 finds a character end inside the flag letter's surrogate pair here.
     QTest::newRow("Myanmar letter, flag letter") << QStringLiteral("\u1080\U0001F1EB") << " 63 63";
 }
+// clang-format on
 
 void CodesTest::caption()
 {

@@ -66,8 +66,8 @@ std::optional<ResultBox> clickResult(FormFixture& f)
     std::optional<ResultBox> shown;
     answerMessageBox([&] { f.click("Command16"); },
                      [&](QMessageBox& box) {
-                         shown = ResultBox{box.windowTitle(), box.text(), box.standardButtons(), box.buttons().size(),
-                                           box.icon(), f.control<QLineEdit>("Text5")->text()};
+                         shown = ResultBox{box.windowTitle(),    box.text(), box.standardButtons(),
+                                           box.buttons().size(), box.icon(), f.control<QLineEdit>("Text5")->text()};
                          if (QAbstractButton* ok = box.button(QMessageBox::Ok))
                              QTest::mouseClick(ok, Qt::LeftButton);
                          else
@@ -87,6 +87,7 @@ QStringList draws(WordGame& game, int count)
 } // namespace
 
 // A game control shown too early, left behind, or a step of the game that leads elsewhere.
+// clang-format off
 void GameTest::states_data()
 {
     QTest::addColumn<QStringList>("clicks");
@@ -111,6 +112,7 @@ void GameTest::states_data()
         << letter1 + QStringList{"Command13", "Command14", "Command15", "Command11", "Command12"}
         << game + QStringList{"Command13"} + answerControls;
 }
+// clang-format on
 
 void GameTest::states()
 {
@@ -154,9 +156,7 @@ void GameTest::letterHoldDropsInput()
     f.click("Command5");
     f.click("Command11");
     f.form.solution = "INCA";
-    f.clock.duringHold = [&] {
-        f.clickInTurn({"Command11", "Command10", "Command12", "Test", "Fin"});
-    };
+    f.clock.duringHold = [&] { f.clickInTurn({"Command11", "Command10", "Command12", "Test", "Fin"}); };
     f.click("Command12");
     QCOMPARE(f.endRequests, 1);
     QCOMPARE(f.port->writes, (Writes{{0, 73}, {4000, 0}}));
@@ -165,6 +165,7 @@ void GameTest::letterHoldDropsInput()
 }
 
 // A wrong verdict, an answer of the wrong length judged, the box not as designed, or a game that does not end.
+// clang-format off
 void GameTest::result_data()
 {
     QTest::addColumn<QString>("word");
@@ -182,6 +183,7 @@ void GameTest::result_data()
     QTest::newRow("incas") << "INCA" << "incas" << "" << "incas";
     QTest::newRow("empty") << "INCA" << "" << "" << "";
 }
+// clang-format on
 
 void GameTest::result()
 {

@@ -79,16 +79,15 @@ QList<QStringList> windowStates()
 }
 
 const QList<Qt::Key> keys{
-    Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Backspace,
-    Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Home,
-    Qt::Key_End,  Qt::Key_Escape, Qt::Key_A,     Qt::Key_C,      Qt::Key_V,     Qt::Key_X,
-    Qt::Key_Z,    Qt::Key_5,
+    Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Backspace, Qt::Key_Delete,
+    Qt::Key_Left, Qt::Key_Right,   Qt::Key_Up,    Qt::Key_Down,   Qt::Key_Home,  Qt::Key_End,       Qt::Key_Escape,
+    Qt::Key_A,    Qt::Key_C,       Qt::Key_V,     Qt::Key_X,      Qt::Key_Z,     Qt::Key_5,
 };
 
 // What pupils type, and what they might paste: digits, signs, separators, accents,
 // characters outside the code page, a combining accent and a character beyond 16 bits.
-const QStringList typed{"0", "1", "2", "5", "9", ",", ".", "-", "+", "e", " ", "a", "I", "n", "C",
-                        "é", "É", "ç", "€", "œ", "Ω", "\u0301", "😀", "\t"};
+const QStringList typed{"0", "1", "2", "5", "9", ",", ".", "-", "+", "e",      " ", "a",
+                        "I", "n", "C", "é", "É", "ç", "€", "œ", "Ω", "\u0301", "😀", "\t"};
 
 class Monkey {
 public:
@@ -161,7 +160,8 @@ private:
             characters << typed.at(random.bounded(typed.size()));
         // Half of the texts replace what the box held, as a pupil who selects it all first.
         const bool replacing = random.bounded(2) == 0;
-        note(target, QStringLiteral("%1 \"%2\"").arg(replacing ? "text replacing all" : "text", characters.join(QString())));
+        note(target,
+             QStringLiteral("%1 \"%2\"").arg(replacing ? "text replacing all" : "text", characters.join(QString())));
         if (replacing)
             QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
         for (const QString& character : characters)

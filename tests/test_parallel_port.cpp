@@ -38,7 +38,7 @@ void ParallelPortTest::problems()
     QFETCH(QString, says);
     const QString path = QStringLiteral("/dev/parport0");
     const QString problem = claiming ? PpdevPort::claimProblem(QFile::encodeName(path), error)
-                                      : PpdevPort::openProblem(QFile::encodeName(path), error);
+                                     : PpdevPort::openProblem(QFile::encodeName(path), error);
     QVERIFY2(problem.contains(says), qPrintable(problem));
     QVERIFY(problem.contains(path));
 }
@@ -81,8 +81,8 @@ void ParallelPortTest::secondProgramOnTheSameParallelPort()
     QCOMPARE(::flock(device.handle(), LOCK_EX | LOCK_NB), 0);
     PpdevPort port(QFile::encodeName(device.fileName()));
     QVERIFY(!port.write(1));
-    QVERIFY2(port.description().startsWith(QStringLiteral("Le port parallèle %1 est déjà utilisé par un autre programme")
-                                               .arg(device.fileName())),
+    QVERIFY2(port.description().startsWith(
+                 QStringLiteral("Le port parallèle %1 est déjà utilisé par un autre programme").arg(device.fileName())),
              qPrintable(port.description()));
     QCOMPARE(QFileInfo(device.fileName()).size(), 0);
 }

@@ -15,6 +15,7 @@ private slots:
 
 // A device handed to the wrong back-end, such as a serial board treated as a parallel port,
 // or a device written to although --port did not name it.
+// clang-format off
 void PortChoiceTest::backEndChoice_data()
 {
     QTest::addColumn<QString>("argument");
@@ -31,14 +32,17 @@ void PortChoiceTest::backEndChoice_data()
                                                    << "port série /dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0";
     QTest::newRow("folder") << "/dev" << "flux d'octets /dev";
 }
+// clang-format on
 
 void PortChoiceTest::backEndChoice()
 {
     QFETCH(QString, argument);
     QFETCH(QString, device);
     const auto port = choosePort(QFile::encodeName(argument));
-    QCOMPARE(port->description(), QStringLiteral("Voyants à l'écran. Module attendu sur le %1 : "
-                                                 "« Test de la liaison » le vérifie.").arg(device));
+    QCOMPARE(port->description(),
+             QStringLiteral("Voyants à l'écran. Module attendu sur le %1 : "
+                            "« Test de la liaison » le vérifie.")
+                 .arg(device));
 }
 
 // The device named on the command line missed, or another argument taken for it.

@@ -23,9 +23,11 @@ struct FlakyForm {
 
     FlakyForm()
     {
-        QObject::connect(&module, &Module_DLL::statusChanged, [this](const QString& status) { statuses.append(status); });
-        QObject::connect(&module, &Module_DLL::byteWritten,
-                         [this](std::uint8_t value) { shown.append({millisecondsSinceStart(clock), value}); });
+        QObject::connect(&module, &Module_DLL::statusChanged,
+                         [this](const QString& status) { statuses.append(status); });
+        QObject::connect(&module, &Module_DLL::byteWritten, [this](std::uint8_t value) {
+            shown.append({millisecondsSinceStart(clock), value});
+        });
         form.show();
     }
 
@@ -52,6 +54,7 @@ private slots:
 
 // A module plugged in after the start staying dark until the program is restarted, or looked for
 // at every byte of a sequence, or at a keystroke.
+// clang-format off
 void PortRecoveryTest::lookedForAgainAtTheNextAction_data()
 {
     QTest::addColumn<QStringList>("before"); // buttons that show the one that writes
@@ -70,6 +73,7 @@ void PortRecoveryTest::lookedForAgainAtTheNextAction_data()
     // LEDs, so the same click lights it again once the module is back.
     QTest::newRow("LED switched") << QStringList{} << "" << "" << "voyants" << QList<int>{16};
 }
+// clang-format on
 
 void PortRecoveryTest::lookedForAgainAtTheNextAction()
 {

@@ -52,7 +52,8 @@ Look lookAt(const FormFixture& f)
 void pressThroughAccessibility(const QList<QAbstractButton*>& buttons)
 {
     for (QAbstractButton* button : buttons)
-        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
     for (QAbstractButton* button : buttons)
         QVERIFY(QTest::qWaitFor([button] { return !button->isDown(); }));
 }
@@ -230,6 +231,7 @@ void SequenceGuardTest::finQuitsDuringASequence()
 
 // A screen reader pressing a control the pupil cannot see: a mode button during a game switches the panel
 // with the game's buttons still shown, a hidden "Envoi" sends a number from a panel that is not open.
+// clang-format off
 void SequenceGuardTest::unseenControlsTakeNoPress_data()
 {
     QTest::addColumn<QStringList>("setUpClicks");
@@ -238,6 +240,7 @@ void SequenceGuardTest::unseenControlsTakeNoPress_data()
     QTest::newRow("Envoi of a closed panel") << QStringList{"Command4"} << QStringList{"Command6", "Command7", "Command9"};
     QTest::newRow("letter not reached yet") << QStringList{"Command5", "Command11"} << QStringList{"Command13"};
 }
+// clang-format on
 
 void SequenceGuardTest::unseenControlsTakeNoPress()
 {
@@ -265,11 +268,13 @@ void SequenceGuardTest::nothingStartsWhileTheResultWaits()
     f.control<QLineEdit>("Text5")->setText(f.form.solution);
     const QString word = f.form.solution;
     std::optional<Look> whileWaiting;
-    const bool opened = answerMessageBox([&] { f.click("Command16"); }, [&](QMessageBox& box) {
-        pressThroughAccessibility({f.control<QAbstractButton>("Command11"), f.control<QAbstractButton>("Test")});
-        whileWaiting = lookAt(f);
-        box.accept();
-    });
+    const bool opened = answerMessageBox(
+        [&] { f.click("Command16"); },
+        [&](QMessageBox& box) {
+            pressThroughAccessibility({f.control<QAbstractButton>("Command11"), f.control<QAbstractButton>("Test")});
+            whileWaiting = lookAt(f);
+            box.accept();
+        });
     QVERIFY(opened);
     QVERIFY(whileWaiting);
     QCOMPARE(whileWaiting->solution, word);
@@ -278,6 +283,7 @@ void SequenceGuardTest::nothingStartsWhileTheResultWaits()
 }
 
 // A click during a count or a chaser that runs once it ends, and a "FIN" that waits for it.
+// clang-format off
 void SequenceGuardTest::inputDuringSequence_data()
 {
     QTest::addColumn<QString>("mode");
@@ -286,6 +292,7 @@ void SequenceGuardTest::inputDuringSequence_data()
     QTest::newRow("count") << "Command2" << "Command7" << countWrites(10, 1000);
     QTest::newRow("chaser") << "Command3" << "Command9" << chaserWrites(1000);
 }
+// clang-format on
 
 void SequenceGuardTest::inputDuringSequence()
 {

@@ -96,7 +96,8 @@ void SerialPortTest::missingSerialBoard()
     auto port = choosePort(QFile::encodeName(path));
     QVERIFY(!port->write(255));
     QCOMPARE(port->description(),
-             SerialPort::problem(QFile::encodeName(path), ENOENT) + QStringLiteral(" Les voyants s'allument seulement à l'écran."));
+             SerialPort::problem(QFile::encodeName(path), ENOENT)
+                 + QStringLiteral(" Les voyants s'allument seulement à l'écran."));
 }
 
 // A refused or unsuitable line reported without telling the teacher what to do.
@@ -133,7 +134,8 @@ void SerialPortTest::linkToASerialLine()
     auto port = choosePort(QFile::encodeName(link));
     QVERIFY(port->write(0x42));
     QCOMPARE(line.receive(1), QByteArray("\x42"));
-    QCOMPARE(port->description(), QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du port série %1.").arg(link));
+    QCOMPARE(port->description(),
+             QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du port série %1.").arg(link));
 }
 
 // Two programs on one board's line, their bytes mixed on the LEDs.
@@ -145,9 +147,11 @@ void SerialPortTest::secondProgramOnTheSameLine()
     QVERIFY(first->write(1));
     auto second = choosePort(QFile::encodeName(line.slave));
     QVERIFY(!second->write(2));
-    QCOMPARE(second->description(), QStringLiteral("Le port série %1 est déjà utilisé par un autre programme : fermer "
-                                                   "celui-ci ; le module sera recherché de nouveau à la prochaine action. "
-                                                   "Les voyants s'allument seulement à l'écran.").arg(line.slave));
+    QCOMPARE(second->description(),
+             QStringLiteral("Le port série %1 est déjà utilisé par un autre programme : fermer "
+                            "celui-ci ; le module sera recherché de nouveau à la prochaine action. "
+                            "Les voyants s'allument seulement à l'écran.")
+                 .arg(line.slave));
     QVERIFY(first->write(3));
     QCOMPARE(line.receive(2), QByteArray("\x01\x03"));
     first.reset();
@@ -229,7 +233,8 @@ void SerialPortTest::serialLineHungUpComesBack()
     module.beginWritingAction();
     module.writeByte(3);
     QCOMPARE(line.receive(1), QByteArray("\x03"));
-    QCOMPARE(module.status(), QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du port série %1.").arg(line.slave));
+    QCOMPARE(module.status(),
+             QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du port série %1.").arg(line.slave));
 }
 
 QTEST_MAIN(SerialPortTest)

@@ -100,8 +100,10 @@ void StreamPortTest::folderIsNoPort()
     QTemporaryDir dir;
     auto port = choosePort(QFile::encodeName(dir.path()));
     QVERIFY(!port->write(1));
-    QCOMPARE(port->description(), QStringLiteral("%1 est un dossier, pas un périphérique : vérifier l'option --port. "
-                                                 "Les voyants s'allument seulement à l'écran.").arg(dir.path()));
+    QCOMPARE(port->description(),
+             QStringLiteral("%1 est un dossier, pas un périphérique : vérifier l'option --port. "
+                            "Les voyants s'allument seulement à l'écran.")
+                 .arg(dir.path()));
     QVERIFY(QDir(dir.path()).isEmpty());
 }
 

@@ -38,9 +38,9 @@ void WindowTest::window()
     FormFixture f;
     QCOMPARE(f.form.windowTitle(), QStringLiteral("VOYANTIX"));
     QCOMPARE(f.form.palette().color(QPalette::Window), QColor(255, 224, 192));
-    QCOMPARE(f.form.width(), 667);                   // 10008 twips
-    QVERIFY(f.form.height() >= 449);                 // 6732 twips, and the band of the on-screen module
-    QCOMPARE(f.port->writes.size(), 0);              // start-up writes nothing
+    QCOMPARE(f.form.width(), 667);      // 10008 twips
+    QVERIFY(f.form.height() >= 449);    // 6732 twips, and the band of the on-screen module
+    QCOMPARE(f.port->writes.size(), 0); // start-up writes nothing
 }
 
 // A control missing, of the wrong kind, with another text or in another place than the design.
@@ -159,6 +159,7 @@ void WindowTest::tabOrder()
 }
 
 // A mode button that leaves another panel's controls shown, or forgets some of its own.
+// clang-format off
 void WindowTest::panels_data()
 {
     QTest::addColumn<QStringList>("clicks");
@@ -179,6 +180,7 @@ void WindowTest::panels_data()
     QTest::newRow("link test in a game") << QStringList{"Command5", "Command10", "Test"}
                                          << always + QStringList{"Command10", "Command11", "Text4"};
 }
+// clang-format on
 
 void WindowTest::panels()
 {
@@ -232,6 +234,7 @@ void WindowTest::closingEndsTheProgram()
 }
 
 // A PC with no parallel port, or one the pupil may not use: the window says why, the LEDs still light on screen.
+// clang-format off
 void WindowTest::unreachableParallelPort_data()
 {
     QTest::addColumn<QString>("path");
@@ -240,6 +243,7 @@ void WindowTest::unreachableParallelPort_data()
     // Refused even to root, so the case holds on every machine that runs the tests.
     QTest::newRow("refused") << "/sys/kernel/notes" << "Accès refusé à /sys/kernel/notes : ajouter l'utilisateur au groupe lp";
 }
+// clang-format on
 
 void WindowTest::unreachableParallelPort()
 {
@@ -261,6 +265,7 @@ void WindowTest::unreachableParallelPort()
 
 // A --port path read as markup (large green letters), or so long that it pushes the reason and
 // the advice out of the status line.
+// clang-format off
 void WindowTest::statusLineShowsPathAsText_data()
 {
     QTest::addColumn<QByteArray>("path");
@@ -273,6 +278,7 @@ void WindowTest::statusLineShowsPathAsText_data()
     QTest::newRow("long parallel port") << "/dev/parport-" + longName << "(modules parport_pc et ppdev chargés).";
     QTest::newRow("line break") << QByteArray("/tmp/a\n\n\nb") << "n'existe pas : vérifier l'option --port.";
 }
+// clang-format on
 
 void WindowTest::statusLineShowsPathAsText()
 {
@@ -286,8 +292,8 @@ void WindowTest::statusLineShowsPathAsText()
     auto* status = controlOf<QLabel>(form, "etat");
     QVERIFY2(status->text().endsWith(reason + QStringLiteral(" Les voyants s'allument seulement à l'écran.")),
              qPrintable(status->text()));
-    const QRect needed = status->fontMetrics().boundingRect(status->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap,
-                                                            status->text());
+    const QRect needed =
+        status->fontMetrics().boundingRect(status->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, status->text());
     QVERIFY2(needed.height() <= status->contentsRect().height(), qPrintable(status->text()));
     const QImage shown = status->grab().toImage();
     for (int y = 0; y < shown.height(); ++y) {

@@ -13,7 +13,8 @@ void setUpAppearance(QApplication& app)
     QApplication::setStyle(QStringLiteral("Fusion"));
     // Arial's metrics, like the old "MS Sans Serif", keep captions inside their buttons.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Sans Serif")});
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("Sans Serif")});
     installQtTexts(app);
 }
 

@@ -71,7 +71,8 @@ void applyColours(const ControlRow& row, QWidget* widget)
         colours.setColor(QPalette::ButtonText, row.textColour);
     }
     if (row.settings.testFlag(Setting::Graphical))
-        colours.setColor(QPalette::Button, row.background.isValid() ? row.background : colours.color(QPalette::Midlight));
+        colours.setColor(QPalette::Button,
+                         row.background.isValid() ? row.background : colours.color(QPalette::Midlight));
     else if (row.background.isValid()) {
         colours.setColor(QPalette::Window, row.background);
         widget->setAutoFillBackground(row.settings.testFlag(Setting::Opaque));
@@ -99,7 +100,8 @@ QWidget* buildControl(const ControlRow& row, QWidget* window)
     applyColours(row, widget);
 
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setAlignment(row.settings.testFlag(Setting::Centred) ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+        label->setAlignment(row.settings.testFlag(Setting::Centred) ? Qt::AlignHCenter | Qt::AlignTop
+                                                                    : Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(row.settings.testFlag(Setting::WordWrap));
         if (row.settings.testFlag(Setting::AutoSize))
             label->resize(label->width(), label->heightForWidth(label->width()));

@@ -156,7 +156,8 @@ void Form1::showStatus(const QString& text)
     status->setText(text);
     // A module out of reach is what the teacher must act on, so its reason stands out.
     QPalette colours = status->palette();
-    colours.setColor(QPalette::WindowText, module.missedTheModule() ? QColor(176, 0, 0) : palette().color(QPalette::WindowText));
+    colours.setColor(QPalette::WindowText,
+                     module.missedTheModule() ? QColor(176, 0, 0) : palette().color(QPalette::WindowText));
     status->setPalette(colours);
 }
 
@@ -176,8 +177,8 @@ void Form1::efface()
     setShown({"Label2", "Text1", "Command6", "Label3", "Label5", "Text2", "Command7"}, false);
     for (QRadioButton* option : Option1)
         option->hide();
-    setShown({"Label4", "Label6", "Text3", "Command8", "Command9", "Command10", "Command11", "Text4",
-              "Command12", "Command13", "Command14", "Command15", "Text5", "Label8", "Command16"},
+    setShown({"Label4", "Label6", "Text3", "Command8", "Command9", "Command10", "Command11", "Text4", "Command12",
+              "Command13", "Command14", "Command15", "Text5", "Label8", "Command16"},
              false);
 }
 
@@ -356,7 +357,8 @@ void Form1::Command16_Click()
     readout->setGameUnderWay(false);
     speakNumbers(true);
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Résultat"),
-                    WordGame::isRight(solution, answer->text()) ? QStringLiteral("Bravo !") : QStringLiteral("Désolé !"),
+                    WordGame::isRight(solution, answer->text()) ? QStringLiteral("Bravo !")
+                                                                : QStringLiteral("Désolé !"),
                     QMessageBox::Ok, this);
     box.exec();
     efface();

@@ -121,11 +121,10 @@ const QHash<QString, QString>& purposes()
 const QStringList& tabOrder()
 {
     static const QStringList order{
-        "Fin", "Test", "Command1", "Command2", "Command3", "Command4", "Command5",
-        "Text1", "Command6", "Text2", "Command7", "Option1", "Text3", "Command8",
-        "Command9", "Command10", "Command11", "Text4", "Command12", "Command13",
-        "Command14", "Command15", "Text5", "Command16",
-        "voyants", "afficherValeur", "grandEcran",
+        "Fin",       "Test",      "Command1",  "Command2", "Command3",       "Command4",   "Command5",
+        "Text1",     "Command6",  "Text2",     "Command7", "Option1",        "Text3",      "Command8",
+        "Command9",  "Command10", "Command11", "Text4",    "Command12",      "Command13",  "Command14",
+        "Command15", "Text5",     "Command16", "voyants",  "afficherValeur", "grandEcran",
     };
     return order;
 }

@@ -22,9 +22,9 @@ enum class Setting {
     Plain = 0,
     Centred = 1,
     WordWrap = 2,
-    AutoSize = 4,  // the label grows in height to hold all its lines
-    Graphical = 8, // a button painted in its background, or the system's 3-D light colour
-    Opaque = 16,   // a label painted in its background instead of showing the window through
+    AutoSize = 4,   // the label grows in height to hold all its lines
+    Graphical = 8,  // a button painted in its background, or the system's 3-D light colour
+    Opaque = 16,    // a label painted in its background instead of showing the window through
     FullWidth = 32, // a text box whose text may use the whole width inside its frame
 };
 using Settings = QFlags<Setting>;
@@ -42,7 +42,10 @@ struct ControlRow {
 };
 
 inline constexpr int twipsPerPixel = 15;
-constexpr int toPixels(int twips) { return (twips * 2 + twipsPerPixel) / (2 * twipsPerPixel); }
+constexpr int toPixels(int twips)
+{
+    return (twips * 2 + twipsPerPixel) / (2 * twipsPerPixel);
+}
 constexpr QRect toPixels(const QRect& twips)
 {
     return {toPixels(twips.left()), toPixels(twips.top()), toPixels(twips.width()), toPixels(twips.height())};
@@ -52,7 +55,10 @@ constexpr QRect toPixels(const QRect& twips)
 inline constexpr QSize clientTwips{10008, 6732};
 inline constexpr int bandTwips = 1500;
 // Whether a control lies in the band, outside the design's layout.
-inline bool inBand(const QRect& pixels) { return pixels.top() >= toPixels(clientTwips.height()); }
+inline bool inBand(const QRect& pixels)
+{
+    return pixels.top() >= toPixels(clientTwips.height());
+}
 
 inline const QColor windowColour{255, 224, 192};
 inline constexpr FontRow windowFont{"Comic Sans MS", 7.8, false};

@@ -57,7 +57,7 @@ std::optional<int> tempoOption(const QString& tempo)
 QStringList takeStep(QStringList& words)
 {
     static const QList<std::pair<QString, int>> argumentCounts{
-        {QStringLiteral("status"), 0}, {QStringLiteral("test"), 0}, {QStringLiteral("count"), 2},
+        {QStringLiteral("status"), 0}, {QStringLiteral("test"), 0},  {QStringLiteral("count"), 2},
         {QStringLiteral("chaser"), 1}, {QStringLiteral("await"), 1},
     };
     const auto known = std::ranges::find(argumentCounts, words.first(), &std::pair<QString, int>::first);
@@ -74,7 +74,10 @@ QStringList takeStep(QStringList& words)
 
 class Session {
 public:
-    explicit Session(Form1& window) : window(window) {}
+    explicit Session(Form1& window)
+        : window(window)
+    {
+    }
 
     // Runs one step read by takeStep.
     void run(const QStringList& step)
@@ -152,15 +155,17 @@ int main(int argc, char* argv[])
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("The module's device."),
                                         QStringLiteral("device"));
     parser.addOption(portOption);
-    parser.addPositionalArgument(QStringLiteral("steps"), QStringLiteral("status, test, count N TEMPO, "
-                                                                         "chaser TEMPO, await FILE"));
+    parser.addPositionalArgument(QStringLiteral("steps"),
+                                 QStringLiteral("status, test, count N TEMPO, "
+                                                "chaser TEMPO, await FILE"));
     parser.process(app);
 
     QList<QStringList> steps;
     for (QStringList words = parser.positionalArguments(); !words.isEmpty();) {
         const QStringList step = takeStep(words);
         if (step.isEmpty()) {
-            std::fprintf(stderr, "drive_session: no step reads from \"%s\" on (see --help)\n", qPrintable(words.first()));
+            std::fprintf(stderr, "drive_session: no step reads from \"%s\" on (see --help)\n",
+                         qPrintable(words.first()));
             return 2;
         }
         steps.append(step);

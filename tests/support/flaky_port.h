@@ -9,10 +9,10 @@
 class FlakyPort : public LazyPort {
 public:
     bool plugged = true;
-    bool stopped = false;   // the device is there but takes no byte, as a stopped serial line
-    int attempts = 0;       // times the program tried to reach the device
-    bool held = false;      // whether the program holds the device now
-    QList<int> received;    // bytes that reached the device
+    bool stopped = false; // the device is there but takes no byte, as a stopped serial line
+    int attempts = 0;     // times the program tried to reach the device
+    bool held = false;    // whether the program holds the device now
+    QList<int> received;  // bytes that reached the device
 
 protected:
     QString attach() override

@@ -23,7 +23,8 @@ struct FormFixture : ModuleFixture {
 
     // The teacher's choices are kept in settingsFile; without one nothing is kept between fixtures.
     explicit FormFixture(const QString& settingsFile = {})
-        : form(module, [this] { ++endRequests; }, settingsFile)
+        : form(
+            module, [this] { ++endRequests; }, settingsFile)
     {
         form.show();
     }

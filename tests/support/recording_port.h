@@ -19,7 +19,10 @@ inline qint64 millisecondsSinceStart(const Clock& clock)
 
 class RecordingPort : public Port {
 public:
-    explicit RecordingPort(const Clock& clock) : clock(clock) {}
+    explicit RecordingPort(const Clock& clock)
+        : clock(clock)
+    {
+    }
 
     bool write(std::uint8_t value) override
     {

@@ -68,7 +68,7 @@ double lineBaud(speed_t speed)
     constexpr struct {
         speed_t code;
         double baud;
-    } speeds[] = {{B1200, 1200}, {B2400, 2400}, {B4800, 4800}, {B9600, 9600}, {B19200, 19200},
+    } speeds[] = {{B1200, 1200},   {B2400, 2400},   {B4800, 4800},     {B9600, 9600},    {B19200, 19200},
                   {B38400, 38400}, {B57600, 57600}, {B115200, 115200}, {B230400, 230400}};
     for (const auto& s : speeds)
         if (s.code == speed)
@@ -79,28 +79,27 @@ double lineBaud(speed_t speed)
 // What the program set on its end of the line; a pty carries every byte whatever these say.
 Framing lineFraming(int ptyMaster)
 {
-    termios settings {};
+    termios settings{};
     if (::tcgetattr(ptyMaster, &settings) != 0)
         return {};
     constexpr int sizes[] = {5, 6, 7, 8};
     const tcflag_t c = settings.c_cflag;
-    return {lineBaud(::cfgetospeed(&settings)), sizes[(c & CSIZE) / CS6],
-            c & PARENB ? (c & PARODD ? 'O' : 'E') : 'N', c & CSTOPB ? 2 : 1};
+    return {lineBaud(::cfgetospeed(&settings)), sizes[(c & CSIZE) / CS6], c & PARENB ? (c & PARODD ? 'O' : 'E') : 'N',
+            c & CSTOPB ? 2 : 1};
 }
 
 // A UART receives well within about 2 % of its own rate.
 bool agree(const Framing& sketch, const Framing& line)
 {
-    return line.baud > 0 && std::fabs(sketch.baud - line.baud) <= 0.025 * line.baud
-        && sketch.dataBits == line.dataBits && sketch.parity == line.parity
-        && sketch.stopBits == line.stopBits;
+    return line.baud > 0 && std::fabs(sketch.baud - line.baud) <= 0.025 * line.baud && sketch.dataBits == line.dataBits
+        && sketch.parity == line.parity && sketch.stopBits == line.stopBits;
 }
 
 // The settings a USB CDC-ACM line (ttyACM) has when the board is plugged in: the kernel's
 // cooked defaults at 9600 baud. simavr makes its pty raw; a program must do that itself.
 void resetToFreshTtyAcm(int ptyMaster)
 {
-    termios settings {};
+    termios settings{};
     settings.c_iflag = ICRNL | IXON;
     settings.c_oflag = OPOST | ONLCR;
     settings.c_cflag = CS8 | CREAD | HUPCL | CLOCAL;
@@ -114,7 +113,7 @@ void resetToFreshTtyAcm(int ptyMaster)
 
 struct Board {
     avr_t* avr = nullptr;
-    uart_pty_t uart {};
+    uart_pty_t uart{};
     std::uint8_t portD = 0, portB = 0;
     std::uint8_t recorded = 0; // the pins at reset: all low
     long bytesIn = 0;
@@ -166,14 +165,17 @@ void byteEntersUart(avr_irq_t*, std::uint32_t, void* param)
     board.disagreed = !agree(board.sketch, board.line);
 }
 
-void requestStop(int) { stopRequested = 1; }
+void requestStop(int)
+{
+    stopRequested = 1;
+}
 
 // uart_pty also names its line /tmp/simavr-uart0, a name every simulator on the machine takes over;
 // the board's line is only ever given by its own path.
 void forgetSharedLink(const char* line)
 {
     constexpr const char* sharedLink = "/tmp/simavr-uart0";
-    char target[sizeof(uart_pty_port_t::slavename)] {};
+    char target[sizeof(uart_pty_port_t::slavename)]{};
     if (::readlink(sharedLink, target, sizeof target - 1) > 0 && std::strcmp(target, line) == 0)
         ::unlink(sharedLink);
 }
@@ -186,7 +188,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: %s FIRMWARE.elf\n", argv[0]);
         return 2;
     }
-    elf_firmware_t firmware {};
+    elf_firmware_t firmware{};
     if (elf_read_firmware(argv[1], &firmware) != 0) {
         std::fprintf(stderr, "%s: cannot read the firmware\n", argv[1]);
         return 2;
@@ -214,13 +216,12 @@ int main(int argc, char* argv[])
     uart_pty_connect(&board.uart, '0');
     forgetSharedLink(board.uart.pty.slavename);
     avr_irq_register_notify(board.uart.irq + IRQ_UART_PTY_BYTE_OUT, byteEntersUart, &board);
-    avr_irq_register_notify(avr_io_getirq(board.avr, AVR_IOCTL_IOPORT_GETIRQ('D'), IOPORT_IRQ_PIN_ALL),
-                            portDChanged, &board);
-    avr_irq_register_notify(avr_io_getirq(board.avr, AVR_IOCTL_IOPORT_GETIRQ('B'), IOPORT_IRQ_PIN_ALL),
-                            portBChanged, &board);
+    avr_irq_register_notify(avr_io_getirq(board.avr, AVR_IOCTL_IOPORT_GETIRQ('D'), IOPORT_IRQ_PIN_ALL), portDChanged,
+                            &board);
+    avr_irq_register_notify(avr_io_getirq(board.avr, AVR_IOCTL_IOPORT_GETIRQ('B'), IOPORT_IRQ_PIN_ALL), portBChanged,
+                            &board);
     for (const avr_io_addr_t port : {PORTB, PORTD})
-        avr_irq_register_notify(avr_iomem_getirq(board.avr, port, nullptr, AVR_IOMEM_IRQ_ALL), portWritten,
-                                &board);
+        avr_irq_register_notify(avr_iomem_getirq(board.avr, port, nullptr, AVR_IOMEM_IRQ_ALL), portWritten, &board);
     resetToFreshTtyAcm(board.uart.pty.s);
     std::printf("pty %s\n", board.uart.pty.slavename);
     std::fflush(stdout);
