@@ -50,11 +50,11 @@ int main(int argc, char* argv[])
     SteadyClock clock;
     // The path's own bytes, which the parser's text may have altered.
     Module_DLL module(choosePort(portArgument(argc, argv)), clock);
-    // "FIN" ends the program at once, even inside a count: nothing more reaches the LEDs.
     // The teacher's choices, such as the value shown beside the LEDs, in the user's configuration folder;
     // each is written as it is made, so nothing waits for the end.
     const QString settingsFile =
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/voyantix.conf");
+    // "FIN" ends the program at once, even inside a count: nothing more reaches the LEDs.
     // quick_exit, not _Exit, so that a serial line gets its settings back.
     Form1 window(
         module,
