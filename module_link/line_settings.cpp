@@ -29,8 +29,7 @@ void restoreAtExit()
 
 void restoreOnEveryEnd()
 {
-    static const bool atQuickExit = std::at_quick_exit(restoreAtExit) == 0;
-    (void)atQuickExit;
+    [[maybe_unused]] static const bool atQuickExit = std::at_quick_exit(restoreAtExit) == 0;
     struct sigaction action {};
     action.sa_handler = restoreAndEnd;
     sigemptyset(&action.sa_mask);
@@ -50,6 +49,8 @@ bool keepLineSettings(int fd)
     if (::tcgetattr(fd, &settings) != 0)
         return false;
     restoreOnEveryEnd();
+    // Unpublished while it is written, in case a line was already kept.
+    keptLine.store(-1);
     kept = settings;
     // All but one: DTR stays up when the line closes, or the next open would restart the board and
     // lose its first bytes, as the serial set-up explains.

@@ -84,18 +84,21 @@ Widget* Form1::control(const char* name) const
     return widget;
 }
 
+template <typename Handler>
+void Form1::enterHandler(bool writes, Handler&& handler)
+{
+    guard->enter([&] {
+        if (writes)
+            module.beginWritingAction();
+        handler();
+    });
+}
+
 void Form1::connectHandlers()
 {
     // Every handler but "FIN" is entered through the guard, whatever route its signal came by.
-    // A click that writes first has a module out of reach looked for again, once, at its first byte.
     const auto enter = [this](void (Form1::*handler)(), bool writes = false) {
-        return [this, handler, writes] {
-            guard->enter([this, handler, writes] {
-                if (writes)
-                    module.beginWritingAction();
-                (this->*handler)();
-            });
-        };
+        return [this, handler, writes] { enterHandler(writes, [this, handler] { (this->*handler)(); }); };
     };
     const auto onClick = [&](const char* name, void (Form1::*handler)(), bool writes = false) {
         auto* button = control<QPushButton>(name);
@@ -132,12 +135,8 @@ void Form1::connectHandlers()
     connect(&module, &Module_DLL::byteWritten, readout, &ValueReadout::setValue);
     // The large window's LEDs ask through this strip, so both come in by the same guarded way;
     // a switched LED is an action that writes, like a button's.
-    connect(leds, &LedStrip::switchAsked, this, [this](int bit) {
-        guard->enter([&] {
-            module.beginWritingAction();
-            voyants_Click(bit);
-        });
-    });
+    connect(leds, &LedStrip::switchAsked, this,
+            [this](int bit) { enterHandler(writes, [this, bit] { voyants_Click(bit); }); });
     onClick("grandEcran", &Form1::grandEcran_Click);
     auto* largeKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(largeKey, &QShortcut::activated, this, enter(&Form1::grandEcran_Click));

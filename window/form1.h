@@ -45,6 +45,10 @@ protected:
 
 private:
     void connectHandlers();
+    // Runs a handler unless a sequence runs; one that writes first has a module out of reach
+    // looked for again, once, at its first byte.
+    template <typename Handler>
+    void enterHandler(bool writes, Handler&& handler);
     void showStatus(const QString& text);
     void setShown(std::initializer_list<const char*> names, bool visible);
     template <typename Widget = QWidget>
