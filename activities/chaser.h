@@ -2,18 +2,13 @@
 // "Chenillard": one lit LED runs from bit 0 to bit 7, five times, then all go dark.
 #pragma once
 
-class Module_DLL;
+#include "sequence.h"
 
-class Chaser {
-public:
-    static constexpr int passes = 5;
+namespace Chaser {
 
-    explicit Chaser(Module_DLL& module)
-        : module(module)
-    {
-    }
-    void run(double tempo);
+inline constexpr int passes = 5;
 
-private:
-    Module_DLL& module;
-};
+// Each lit LED held tempo seconds, then dark.
+Sequence run(double tempo);
+
+} // namespace Chaser

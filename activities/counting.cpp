@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "counting.h"
 
-#include "module_dll.h"
 #include "number_reader.h"
 
 #include <cmath>
@@ -14,10 +13,12 @@ std::optional<int> Counting::lastNumber(const QString& typed)
     return int(std::floor(*n));
 }
 
-void Counting::count(int last, double tempo)
+Sequence Counting::count(int last, double tempo)
 {
+    Sequence steps;
     for (int i = 1; i <= last; ++i) {
-        module.writeByte(std::uint8_t(i));
-        module.attendre(tempo);
+        steps.write(std::uint8_t(i));
+        steps.attendre(tempo);
     }
+    return steps;
 }

@@ -2,7 +2,6 @@
 #include "word_game.h"
 
 #include "code_page.h"
-#include "module_dll.h"
 #include "tempo.h"
 
 #include <algorithm>
@@ -20,30 +19,31 @@ void WordGame::startUp(quint64 seed)
     // still draw different series.
     const quint32 halves[] = {quint32(seed), quint32(seed >> 32)};
     random = QRandomGenerator(halves);
-    mots = {
+    words = {
         "INCA", "RHUM", "RIEN", "CHEF", "BOIS", "DENT", "IDEE", "MALT", "MODE", "STAR",
         "RAID", "MIEL", "LUNE", "TETE", "RAIL", "EMIR", "TSAR", "ONDE", "MAGE", "STOP",
         "BETE", "BASE", "PIED", "TOIT", "ECHO", "PLAN", "MINE", "IMAM", "RIVE", "SCIE",
     };
 }
 
-QString WordGame::draw()
+void WordGame::draw()
 {
-    return wordFor(random.generateDouble());
+    word = wordFor(random.generateDouble());
 }
 
 QString WordGame::wordFor(double r) const
 {
-    const int k = std::clamp(int(r * mots.size() + 1), 1, int(mots.size()));
-    return mots.at(k - 1);
+    const int k = std::clamp(int(r * words.size() + 1), 1, int(words.size()));
+    return words.at(k - 1);
 }
 
-void WordGame::showLetter(const QString& word, int n)
+Sequence WordGame::letter(int n) const
 {
-    const QList<int> codes = toCodePage1252(word);
-    module.writeByte(std::uint8_t(codes.value(n - 1)));
-    module.attendre(letterTempo);
-    module.writeByte(0);
+    Sequence steps;
+    steps.write(std::uint8_t(toCodePage1252(word).value(n - 1)));
+    steps.attendre(letterTempo);
+    steps.write(0);
+    return steps;
 }
 
 bool WordGame::isComplete(const QString& answer)
@@ -51,7 +51,7 @@ bool WordGame::isComplete(const QString& answer)
     return toCodePage1252(answer).size() == wordLength;
 }
 
-bool WordGame::isRight(const QString& word, const QString& answer)
+bool WordGame::isRight(const QString& answer) const
 {
     return toCodePage1252(word) == toCodePage1252(answer.toUpper());
 }

@@ -2,6 +2,7 @@
 // How far past its deadline the real hold ends, for every length of hold the program uses.
 #include "figures.h"
 #include "module_dll.h"
+#include "sequence.h"
 #include "stamping_port.h"
 #include "steady_clock.h"
 
@@ -11,15 +12,18 @@
 
 namespace {
 
-// The real clock, noting how late each hold returned after the deadline it was given.
+// The real clock, noting how late each hold ended after the deadline it was given.
 class WatchedClock : public Clock {
 public:
     Nanoseconds now() const override { return real.now(); }
-    void waitUntil(Nanoseconds deadline) override
+    void wakeAt(Nanoseconds deadline, std::function<void()> wake) override
     {
-        real.waitUntil(deadline);
-        lateness.append(real.now() - deadline);
+        real.wakeAt(deadline, [this, deadline, wake = std::move(wake)] {
+            lateness.append(real.now() - deadline);
+            wake();
+        });
     }
+    void cancelWake() override { real.cancelWake(); }
 
     QList<Nanoseconds> lateness;
 
@@ -59,11 +63,28 @@ void report(const Series& run, const QList<Clock::Nanoseconds>& lateness)
                 QStringLiteral("median ≤ 1 ms, max ≤ 5 ms"), middle <= 1 && worst <= 5);
 }
 
+// Each series in turn, as the player plays them: a hold ends in the event loop, as in the window.
+void measureFrom(std::size_t index, Module_DLL& module, WatchedClock& clock)
+{
+    if (index == std::size(series))
+        return QCoreApplication::quit();
+    const Series& run = series[index];
+    Sequence holds;
+    for (int hold = 0; hold < run.holds; ++hold) {
+        holds.write(std::uint8_t(hold));
+        holds.attendre(run.seconds);
+    }
+    clock.lateness.clear();
+    module.player().play(holds, [&, index] {
+        report(series[index], clock.lateness);
+        measureFrom(index + 1, module, clock);
+    });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // The hold runs the event loop, so it is measured inside one, as a click handler runs.
     QCoreApplication app(argc, argv);
     WatchedClock clock;
     Module_DLL module(std::make_unique<StampingPort>(clock), clock);
@@ -72,15 +93,7 @@ int main(int argc, char* argv[])
         getloadavg(&load, 1);
         printReference(QStringLiteral("load average (1 min) before the holds"), fixed(load),
                        QStringLiteral("the hold's goals hold on an idle machine"));
-        for (const Series& run : series) {
-            clock.lateness.clear();
-            for (int hold = 0; hold < run.holds; ++hold) {
-                module.writeByte(std::uint8_t(hold));
-                module.attendre(run.seconds);
-            }
-            report(run, clock.lateness);
-        }
-        app.quit();
+        measureFrom(0, module, clock);
     });
     return app.exec();
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // From the byte written to the on-screen LEDs repainted with it, in the real window on X,
-// during a chaser at "0,1 s"; and the processor time the window's chaser takes.
+// during a chaser at "0,1 s"; the longest the window's thread takes no event meanwhile; and the
+// processor time the window's chaser takes.
 #include "appearance.h"
 #include "figures.h"
 #include "form1.h"
+#include "form1_controls.h"
 #include "led_strip.h"
 #include "module_dll.h"
 #include "processor_time.h"
@@ -11,6 +13,7 @@
 #include "steady_clock.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -37,7 +40,14 @@ public:
     bool notify(QObject* receiver, QEvent* event) override
     {
         const bool update = event->type() == QEvent::UpdateRequest;
+        const bool outermost = depth++ == 0;
+        const auto start = clock ? clock->now() : Clock::Nanoseconds{};
         const bool result = QApplication::notify(receiver, event);
+        --depth;
+        // While the event loop delivers one event, it takes no other: the longest delivery is the
+        // longest the window's thread could not answer.
+        if (clock && outermost)
+            longestDelivery = std::max(longestDelivery, clock->now() - start);
         if (update && paintedValue) {
             repaints.append({clock->now(), *paintedValue});
             paintedValue.reset();
@@ -46,6 +56,7 @@ public:
     }
 
     QList<Repaint> repaints;
+    Clock::Nanoseconds longestDelivery{};
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -59,6 +70,7 @@ private:
     LedStrip* leds = nullptr;
     const Clock* clock = nullptr;
     std::optional<std::uint8_t> paintedValue;
+    int depth = 0;
 };
 
 // For each write, the time until the first repaint at or after it that shows its byte.
@@ -96,21 +108,26 @@ int main(int argc, char* argv[])
         printFailure(QStringLiteral("LED latency"), QStringLiteral("the window was never shown"));
         return 1;
     }
-    app.watch(form.findChild<LedStrip*>(QStringLiteral("voyants")), &clock);
+    const Form1Controls& ui = form.controls();
+    app.watch(ui.voyants, &clock);
     const auto click = [&](QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); };
-    click(form.findChild<QWidget*>(QStringLiteral("Command3")));
-    click(form.findChildren<QRadioButton*>(QStringLiteral("Option1")).at(2));
+    click(ui.Command3);
+    click(ui.Option1[2]);
     QTest::qWait(200);
 
     constexpr int chasers = 2;
     const double processorStart = processorSeconds();
     const auto wallStart = clock.now();
     port->writes.clear();
-    for (int run = 0; run < chasers; ++run)
-        click(form.findChild<QWidget*>(QStringLiteral("Command9")));
+    app.longestDelivery = {};
+    for (int run = 0; run < chasers; ++run) {
+        click(ui.Command9);
+        QTest::qWaitFor([&] { return !module.player().isPlaying(); }, 60000);
+    }
     const double wall = std::chrono::duration<double>(clock.now() - wallStart).count();
     const double processor = processorSeconds() - processorStart;
-    QTest::qWait(200); // the last write, 0, is painted once the click handler has returned
+    const double stall = std::chrono::duration<double, std::milli>(app.longestDelivery).count();
+    QTest::qWait(200); // the last write, 0, is painted in the next frame
 
     int unseen = 0;
     const QList<double> milliseconds = latencies(port->writes, app.repaints, unseen);
@@ -123,6 +140,8 @@ int main(int argc, char* argv[])
         printFigure(figure, QStringLiteral("%1 / %2 ms").arg(fixed(median(milliseconds)), fixed(worst)),
                     QStringLiteral("≤ 16 ms"), worst <= 16);
     }
+    printFigure(QStringLiteral("longest time the window's thread took no event, window's chaser at 0,1 s (Xvfb)"),
+                QStringLiteral("%1 ms").arg(fixed(stall)), QStringLiteral("≤ 16 ms"), stall <= 16);
     printFigure(QStringLiteral("processor use, window's chaser at 0,1 s with repaints (Xvfb)"),
                 QStringLiteral("%1 % of %2 s").arg(fixed(100 * processor / wall), fixed(wall)), QStringLiteral("≤ 1 %"),
                 processor / wall <= 0.01);

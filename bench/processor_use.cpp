@@ -16,9 +16,10 @@ namespace {
 // as the first version of the program did; only here, to compare with.
 class BusyWaitClock : public SteadyClock {
 public:
-    void waitUntil(Nanoseconds deadline) override
+    void wakeAt(Nanoseconds deadline, std::function<void()> wake) override
     {
         while (now() < deadline) {}
+        SteadyClock::wakeAt(deadline, std::move(wake));
     }
 };
 
@@ -31,10 +32,11 @@ struct Use {
 Use chaserUse(Clock& clock)
 {
     Module_DLL module(std::make_unique<StampingPort>(clock), clock);
-    Chaser chaser(module);
     const double processorStart = processorSeconds();
     const auto wallStart = clock.now();
-    chaser.run(0.1);
+    module.player().play(Chaser::run(0.1));
+    while (module.player().isPlaying())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return {processorSeconds() - processorStart, std::chrono::duration<double>(clock.now() - wallStart).count()};
 }
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The link to the VOYANTIX module: the byte write, the timed hold and the link test.
+// The link to the VOYANTIX module: the byte write, the sequences played in time, and the link test.
 #pragma once
 
 #include "clock.h"
 #include "port.h"
+#include "sequence.h"
+#include "sequence_player.h"
 
 #include <QObject>
 #include <cstdint>
@@ -21,19 +23,20 @@ public:
     // is wired to the module, so other addresses are ignored.
     void Out32(int address, int value);
     void writeByte(std::uint8_t value) { Out32(dataRegister, value); }
+    // The byte the LEDs keep: the last one written, 0 before any.
+    std::uint8_t lastByte() const { return last; }
 
-    // Holds for the given number of seconds, never less. The real clock runs the event loop
-    // while it waits, so other code can run inside the handler that holds: the window enters
-    // its handlers through a guard that drops them while a sequence runs.
-    void attendre(double seconds);
+    // The one player of every sequence; see SequencePlayer.
+    SequencePlayer& player() { return sequences; }
+    const SequencePlayer& player() const { return sequences; }
 
     // Called as an action that writes begins (a click on a button that writes): a module found
-    // out of reach is looked for again at the action's first write. Ignored during a hold, so a
-    // sequence never looks for it again halfway.
+    // out of reach is looked for again at the action's first write. Ignored while a sequence
+    // plays, so that a sequence never looks for it again halfway.
     void beginWritingAction();
 
-    // Lights all eight LEDs for two seconds, then darkens them.
-    void linkTest();
+    // All eight LEDs lit for two seconds, then dark.
+    static Sequence linkTest();
 
     QString status() const { return port->description(); }
     // Whether the last byte written missed the module, so the window can make the status stand out.
@@ -46,7 +49,7 @@ signals:
 
 private:
     std::unique_ptr<Port> port;
-    Clock& clock;
+    SequencePlayer sequences;
+    std::uint8_t last = 0;
     bool lastWriteMissed = false;
-    bool holding = false;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a pupil with a screen reader or without a mouse meets it: names, the LEDs' state, keys only.
+#include "announcer.h"
 #include "form_fixture.h"
 #include "layout_table.h"
 #include "led_strip.h"
@@ -49,7 +50,7 @@ QString shownText(QWidget* widget)
 // What Orca last said of the LEDs or the codes: the notification it speaks as it shows.
 QString lastAnnounced(const FormFixture& f)
 {
-    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(f.control("annonces"));
+    QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(f.form.findChild<Announcer*>());
     if (notification->role() != QAccessible::Notification)
         return QStringLiteral("no notification");
     return notification->text(QAccessible::Name) + QStringLiteral(": ") + notification->text(QAccessible::Description);
@@ -177,7 +178,7 @@ void AccessibilityTest::gameSaysOnlyTheBits()
     }
     QVERIFY(large);
     f.clickInTurn({"Command5", "Command11"});
-    const int code = f.form.solution.at(0).unicode();
+    const int code = f.form.game().solution().at(0).unicode();
     const QString bits = QStringLiteral("%1").arg(code, 8, 2, QLatin1Char('0'));
     QStringList readDuringHold;
     f.clock.duringHold = [&] { readDuringHold << shownText(f.leds()) << lastAnnounced(f) << shownText(large); };
@@ -240,7 +241,7 @@ void AccessibilityTest::gameWithKeysOnly()
     }
     QCOMPARE(walked, (QStringList{"Command12", "Command13", "Command14", "Command15"}));
     QCOMPARE(focusedName(), QStringLiteral("Text5"));
-    QTest::keyClicks(QApplication::focusWidget(), f.form.solution.toLower());
+    QTest::keyClicks(QApplication::focusWidget(), f.form.game().solution().toLower());
     pressTab(1);
     QString verdict;
     answerMessageBox([] { press(Qt::Key_Space); },
@@ -250,7 +251,7 @@ void AccessibilityTest::gameWithKeysOnly()
                      });
     QCOMPARE(verdict, QStringLiteral("Bravo !"));
     QList<int> shown;
-    for (QChar letter : f.form.solution)
+    for (QChar letter : f.form.game().solution())
         shown << letter.unicode() << 0;
     QCOMPARE(f.port->bytes(), shown);
     QCOMPARE(f.endRequests, 0);
@@ -270,7 +271,7 @@ void AccessibilityTest::rulesReadLineByLine()
     press(Qt::Key_Down);
     QCOMPARE(f.control<QPlainTextEdit>("Text4")->textCursor().blockNumber(), 2);
     pressTab(1);
-    QCOMPARE(focusedName(), QStringLiteral("voyants")); // Tab leaves the rules instead of typing into them
+    QCOMPARE(focusedName(), QStringLiteral("arreter")); // Tab leaves the rules instead of typing into them
 }
 
 // The caret stepping past the last line of the rules onto their closing line break, which shows no line,

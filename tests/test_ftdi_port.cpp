@@ -20,7 +20,7 @@ void FtdiPortTest::missingFtdiAdapter()
     VirtualClock clock;
     Module_DLL module(choosePort("ftdi"), clock);
     const ShownBytes shown(module);
-    module.linkTest();
+    module.player().play(Module_DLL::linkTest());
     QCOMPARE(shown.values, (QList<int>{255, 0}));
     const QString status = module.status();
     if (status.startsWith(QStringLiteral("Voyants à l'écran et sur le module")))

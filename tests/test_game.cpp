@@ -45,8 +45,8 @@ const QStringList answerControls{"Label8", "Text5", "Command16"};
 void playLetters(FormFixture& f, const QString& word)
 {
     f.click("Command5");
+    f.nextWord(word);
     f.click("Command11");
-    f.form.solution = word;
     for (const QString& button : letterButtons)
         f.click(button);
 }
@@ -79,8 +79,10 @@ std::optional<ResultBox> clickResult(FormFixture& f)
 QStringList draws(WordGame& game, int count)
 {
     QStringList words;
-    for (int i = 0; i < count; ++i)
-        words.append(game.draw());
+    for (int i = 0; i < count; ++i) {
+        game.draw();
+        words.append(game.solution());
+    }
     return words;
 }
 
@@ -154,13 +156,13 @@ void GameTest::letterHoldDropsInput()
 {
     FormFixture f;
     f.click("Command5");
+    f.nextWord("INCA");
     f.click("Command11");
-    f.form.solution = "INCA";
     f.clock.duringHold = [&] { f.clickInTurn({"Command11", "Command10", "Command12", "Test", "Fin"}); };
     f.click("Command12");
     QCOMPARE(f.endRequests, 1);
     QCOMPARE(f.port->writes, (Writes{{0, 73}, {4000, 0}}));
-    QCOMPARE(f.form.solution, QStringLiteral("INCA"));
+    QCOMPARE(f.form.game().solution(), QStringLiteral("INCA"));
     QCOMPARE(sorted(f.panelControls()), sorted(alwaysShown + gameButtons + QStringList{"Command13"}));
 }
 
@@ -220,8 +222,8 @@ void GameTest::resultAfterANewDraw()
 {
     FormFixture f;
     playLetters(f, "INCA");
+    f.nextWord("RHUM");
     f.click("Command11");
-    f.form.solution = "RHUM";
     f.control<QLineEdit>("Text5")->setText("rhum");
     const std::optional<ResultBox> box = clickResult(f);
     QVERIFY(box);
@@ -245,9 +247,9 @@ void GameTest::wordFor()
     QFETCH(double, r);
     QFETCH(QString, word);
     ModuleFixture m;
-    WordGame game(m.module);
+    WordGame game;
     game.startUp(1);
-    QCOMPARE(game.mots, thirtyWords);
+    QCOMPARE(game.mots(), thirtyWords);
     QCOMPARE(game.wordFor(r), word);
 }
 
@@ -255,7 +257,7 @@ void GameTest::wordFor()
 void GameTest::drawsReachEveryWordAlike()
 {
     ModuleFixture m;
-    WordGame game(m.module);
+    WordGame game;
     game.startUp(20240917);
     QHash<QString, int> times;
     for (const QString& word : draws(game, 3000))
@@ -269,9 +271,9 @@ void GameTest::drawsReachEveryWordAlike()
 void GameTest::seedsGiveTheirOwnSeries()
 {
     ModuleFixture m;
-    WordGame first(m.module);
-    WordGame second(m.module);
-    WordGame third(m.module);
+    WordGame first;
+    WordGame second;
+    WordGame third;
     first.startUp(1);
     second.startUp(2);
     third.startUp(1 + (quint64(1) << 32));
@@ -289,7 +291,7 @@ void GameTest::everyRunDrawsItsOwnSeries()
         QStringList words;
         for (int i = 0; i < 1000; ++i) {
             f.click("Command11");
-            words.append(f.form.solution);
+            words.append(f.form.game().solution());
         }
         return words;
     };

@@ -170,10 +170,10 @@ void HighDpiTest::everyWordFitsTheAnswerBox()
     playToTheAnswer(f);
     auto* answer = f.control<QLineEdit>("Text5");
     QVERIFY(answer->isVisible());
-    WordGame game(f.module);
+    WordGame game;
     game.startUp(0);
     const int unscrolled = firstLetterAt(answer, QStringLiteral("I"));
-    for (const QString& word : game.mots)
+    for (const QString& word : game.mots())
         QVERIFY2(firstLetterAt(answer, word.toUpper()) == unscrolled, qPrintable(word));
 }
 

@@ -187,7 +187,8 @@ private:
         ++holdDepth;
         const QString before = seen();
         sendRandomEvent();
-        if (seen() != before)
+        // "Arrêter" and Escape end the sequence, and with it the game; nothing else changes a thing.
+        if (seen() != before && f.module.player().isPlaying())
             fail(QStringLiteral("the window changed during a hold"));
         --holdDepth;
     }

@@ -123,9 +123,9 @@ void OnScreenModuleTest::clicksDroppedDuringSequences()
     QFETCH(QString, start);
     const auto run = [&](FormFixture& f) {
         f.control<QLineEdit>("Text2")->setText("3");
+        f.nextWord("INCA");
         for (const QString& name : setUp)
             f.click(name);
-        f.form.solution = "INCA";
         f.click(start);
     };
     FormFixture alone;
@@ -151,7 +151,7 @@ void OnScreenModuleTest::clicksDroppedDuringSequences()
     run(f);
     QVERIFY(holds > 0);
     QCOMPARE(f.port->writes, alone.port->writes);
-    QVERIFY(!shownLargeWindow());
+    QVERIFY(shownLargeWindow()); // the large window is at hand at any time
     f.clock.duringHold = nullptr;
     clickLed(strip, 3); // and the LEDs answer again afterwards
     QCOMPARE(f.port->bytes().last(), alone.port->bytes().last() ^ 8);
@@ -308,10 +308,10 @@ void OnScreenModuleTest::readoutShownOnRequestHiddenInGame()
     QCOMPARE(readout->text(), QStringLiteral("1"));
     f.click("Command5");
     QVERIFY(readout->isVisible()); // nothing to give away before the draw
+    f.nextWord("INCA");
     f.click("Command11");
     bool shownDuringLetter = true;
     f.clock.duringHold = [&] { shownDuringLetter = readout->isVisible(); };
-    f.form.solution = "INCA";
     for (const char* letter : {"Command12", "Command13", "Command14", "Command15"})
         f.click(letter);
     QVERIFY(!shownDuringLetter);

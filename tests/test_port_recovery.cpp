@@ -106,7 +106,7 @@ void PortRecoveryTest::lookedForAgainAtTheNextAction()
     QCOMPARE(window.status(), reached);
     QCOMPARE(window.statuses, (QStringList{unplugged, reached}));
     if (received.isEmpty()) // the letter depends on the word drawn
-        received = {window.form.solution.at(0).unicode(), 0};
+        received = {window.form.game().solution().at(0).unicode(), 0};
     QCOMPARE(window.port->received, received);
 }
 

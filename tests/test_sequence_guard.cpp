@@ -40,7 +40,7 @@ struct Look {
 
 Look lookAt(const FormFixture& f)
 {
-    Look look{f.panelControls(), {}, f.contents(), f.form.solution, int(f.port->writes.size())};
+    Look look{f.panelControls(), {}, f.contents(), f.form.game().solution(), int(f.port->writes.size())};
     for (QWidget* widget : f.form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (widget->isEnabled())
             look.enabled.append(widget->objectName());
@@ -265,8 +265,8 @@ void SequenceGuardTest::nothingStartsWhileTheResultWaits()
 {
     FormFixture f;
     prepare(f, {"Command5", "Command11", "Command12", "Command13", "Command14", "Command15"});
-    f.control<QLineEdit>("Text5")->setText(f.form.solution);
-    const QString word = f.form.solution;
+    f.control<QLineEdit>("Text5")->setText(f.form.game().solution());
+    const QString word = f.form.game().solution();
     std::optional<Look> whileWaiting;
     const bool opened = answerMessageBox(
         [&] { f.click("Command16"); },

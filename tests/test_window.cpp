@@ -148,8 +148,9 @@ void WindowTest::tabOrder()
         f.click(mode);
         f.control("Fin")->setFocus();
     }
-    // The band's controls come after the design's, whichever panel is shown.
-    const QStringList expected = order + QStringList{"voyants", "afficherValeur", "grandEcran", "Fin"};
+    // The band's controls come after the design's, whichever panel is shown; "Arrêter" first, during a game.
+    const QStringList band = mode == QLatin1String("Command5") ? QStringList{"arreter", "voyants"} : QStringList{"voyants"};
+    const QStringList expected = order + band + QStringList{"afficherValeur", "grandEcran", "Fin"};
     QStringList walked;
     for (qsizetype step = 0; step < expected.size(); ++step) {
         walked.append(focusedName());

@@ -38,29 +38,48 @@ QPlainTextEdit* createRulesBox(const QString& text, QWidget* parent)
     return box;
 }
 
-QWidget* createControl(Kind kind, const QString& text, QWidget* parent)
+template <typename Widget>
+Widget* createControl(const QString& text, QWidget* parent)
 {
-    switch (kind) {
-    case Kind::Label:
-        return new QLabel(text, parent);
-    case Kind::Button: {
+    if constexpr (std::is_same_v<Widget, QPushButton>) {
         auto* button = new QPushButton(text, parent);
         // Enter and Return press the focused button, as Space does.
         button->setAutoDefault(true);
         return button;
-    }
-    case Kind::TextBox:
-        return new QLineEdit(text, parent);
-    case Kind::Option:
-        return new QRadioButton(text, parent);
-    case Kind::CheckBox:
-        return new QCheckBox(text, parent);
-    case Kind::Leds:
-        return new LedStrip(parent);
-    case Kind::RulesBox:
+    } else if constexpr (std::is_same_v<Widget, QPlainTextEdit>)
         return createRulesBox(text, parent);
-    }
-    return nullptr;
+    else if constexpr (std::is_same_v<Widget, LedStrip>)
+        return new LedStrip(parent);
+    else
+        return new Widget(text, parent);
+}
+
+// Builds the widget of the row's kind and keeps it in its member.
+QWidget* createInto(Form1Controls& controls, const ControlRow& row, QWidget* parent)
+{
+    return std::visit(
+        [&]<typename Slot>(Slot slot) -> QWidget* {
+            if constexpr (std::is_same_v<Slot, PauseOption>)
+                return controls.Option1.at(slot.index) = createControl<QRadioButton>(row.text, parent);
+            else
+                return controls.*slot =
+                           createControl<std::remove_pointer_t<std::remove_reference_t<decltype(controls.*slot)>>>(
+                               row.text, parent);
+        },
+        row.slot);
+}
+
+// The widget a row built.
+QWidget* builtFor(const Form1Controls& controls, const ControlRow& row)
+{
+    return std::visit(
+        [&]<typename Slot>(Slot slot) -> QWidget* {
+            if constexpr (std::is_same_v<Slot, PauseOption>)
+                return controls.Option1.at(slot.index);
+            else
+                return controls.*slot;
+        },
+        row.slot);
 }
 
 void applyColours(const ControlRow& row, QWidget* widget)
@@ -80,19 +99,9 @@ void applyColours(const ControlRow& row, QWidget* widget)
     widget->setPalette(colours);
 }
 
-} // namespace
-
-QFont fontFor(const FontRow& row)
+void buildControl(Form1Controls& controls, const ControlRow& row, QWidget* window)
 {
-    QFont font(QString::fromLatin1(row.family));
-    font.setPointSizeF(row.points);
-    font.setBold(row.bold);
-    return font;
-}
-
-QWidget* buildControl(const ControlRow& row, QWidget* window)
-{
-    QWidget* widget = createControl(row.kind, row.text, window);
+    QWidget* widget = createInto(controls, row, window);
     widget->setObjectName(row.name);
     widget->setGeometry(toPixels(row.twips));
     if (row.font.family)
@@ -111,7 +120,52 @@ QWidget* buildControl(const ControlRow& row, QWidget* window)
     if (auto* box = qobject_cast<QLineEdit*>(widget); box && row.settings.testFlag(Setting::FullWidth))
         box->setTextMargins(-1, 0, -2, 0);
     // A screen reader names a control by its caption, or by what it is for where it has none.
-    if (const QString purpose = purposes().value(row.name); !purpose.isEmpty())
-        widget->setAccessibleName(purpose);
-    return widget;
+    if (!row.purpose.isEmpty())
+        widget->setAccessibleName(row.purpose);
+}
+
+} // namespace
+
+QFont fontFor(const FontRow& row)
+{
+    QFont font(QString::fromLatin1(row.family));
+    font.setPointSizeF(row.points);
+    font.setBold(row.bold);
+    return font;
+}
+
+Form1Controls buildControls(QWidget* window)
+{
+    Form1Controls controls;
+    for (const ControlRow& row : layoutTable())
+        buildControl(controls, row, window);
+    // Tab walks the controls by their place in the table's tab order, the table's order among equals.
+    QList<const ControlRow*> byTabPlace;
+    for (const ControlRow& row : layoutTable()) {
+        if (row.tabPlace > 0)
+            byTabPlace.append(&row);
+    }
+    std::ranges::stable_sort(byTabPlace, {}, &ControlRow::tabPlace);
+    for (qsizetype index = 1; index < byTabPlace.size(); ++index)
+        QWidget::setTabOrder(builtFor(controls, *byTabPlace[index - 1]), builtFor(controls, *byTabPlace[index]));
+    return controls;
+}
+
+QList<QWidget*> controlsOf(const Form1Controls& controls, Panels panels)
+{
+    QList<QWidget*> widgets;
+    for (const ControlRow& row : layoutTable()) {
+        if (row.panels & panels)
+            widgets.append(builtFor(controls, row));
+    }
+    return widgets;
+}
+
+QWidget* Form1Controls::byName(const QString& name, int index) const
+{
+    for (const ControlRow& row : layoutTable()) {
+        if (row.name == name && index-- == 0)
+            return builtFor(*this, row);
+    }
+    return nullptr;
 }

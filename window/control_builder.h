@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Turns one row of the layout table into its widget: kind, place, font, colours and name.
+// Builds the window's controls from the layout table: kind, place, font, colours, name and tab order.
 #pragma once
 
 #include "layout_table.h"
 
 #include <QFont>
+#include <QList>
 
 class QWidget;
 
 QFont fontFor(const FontRow& row);
 
-// The control of the row, a child of the window, in its place and at its size in pixels.
-QWidget* buildControl(const ControlRow& row, QWidget* window);
+// Every control of the table, children of window in their places at their sizes in pixels.
+Form1Controls buildControls(QWidget* window);
+
+// The controls of the rows in any of the panels, in the table's order.
+QList<QWidget*> controlsOf(const Form1Controls& controls, Panels panels);

@@ -3,11 +3,15 @@
 
 #include "announcer.h"
 #include "character_codes.h"
+#include "chaser.h"
 #include "control_builder.h"
-#include "layout_table.h"
+#include "counting.h"
 #include "led_strip.h"
+#include "led_strip_accessible.h"
 #include "led_window.h"
 #include "module_dll.h"
+#include "sequence_guard.h"
+#include "status_line.h"
 #include "tempo.h"
 #include "value_readout.h"
 
@@ -19,6 +23,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -29,9 +34,6 @@ Form1::Form1(Module_DLL& module, std::function<void()> endProgram, const QString
     , module(module)
     , endProgram(std::move(endProgram))
     , numeration(module)
-    , counting(module)
-    , chaser(module)
-    , jeu(module)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("VOYANTIX"));
@@ -41,48 +43,29 @@ Form1::Form1(Module_DLL& module, std::function<void()> endProgram, const QString
     setPalette(colours);
     setAutoFillBackground(true);
     setFixedSize(::toPixels(clientTwips.width()), ::toPixels(clientTwips.height() + bandTwips));
+    installLedStripAccessibility();
 
-    for (const ControlRow& row : layoutTable())
-        buildControl(row, this);
-    const auto pauses = findChildren<QRadioButton*>(QStringLiteral("Option1"), Qt::FindDirectChildrenOnly);
-    if (pauses.size() != qsizetype(Option1.size()))
-        qFatal("Form1 has %lld controls Option1 for %zu pauses", qlonglong(pauses.size()), Option1.size());
-    std::ranges::copy(pauses, Option1.begin());
+    ui = buildControls(this);
+    codesPurpose = ui.Label6->accessibleName();
     auto* options = new QButtonGroup(this);
-    for (QRadioButton* option : Option1)
+    for (QRadioButton* option : ui.Option1)
         options->addButton(option);
-    Option1[0]->setChecked(true);
+    ui.Option1[0]->setChecked(true);
 
-    QWidget* previous = nullptr;
-    for (const QString& name : tabOrder()) {
-        for (QWidget* next : findChildren<QWidget*>(name)) {
-            if (previous)
-                setTabOrder(previous, next);
-            previous = next;
-        }
-    }
-
-    leds = control<LedStrip>("voyants");
-    readout = new ValueReadout(control<QLabel>("valeur"), control<QCheckBox>("afficherValeur"),
+    readout = new ValueReadout(ui.valeur, ui.afficherValeur,
                                KeptChoice(settingsFile, QStringLiteral("voyants/afficherValeur"), false), this);
+    status = new StatusLine(ui.etat, module, this);
     announcer = new Announcer(this);
-    guard = new SequenceGuard(control("Fin"), this);
+    // Everything above the band is an activity, shut while a sequence plays but "FIN".
+    QList<QWidget*> activities = controlsOf(ui, ~Panels(Panel::Band));
+    activities.removeOne(ui.Fin);
+    guard = new SequenceGuard(module.player(), this, activities);
     connectHandlers();
     Form_Load();
-    control("Fin")->setFocus();
+    ui.Fin->setFocus();
 }
 
 Form1::~Form1() = default;
-
-template <typename Widget>
-Widget* Form1::control(const char* name) const
-{
-    auto* widget = findChild<Widget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-    // A misspelt name is this program's own fault: stop at once, saying which, rather than crash later on null.
-    if (!widget)
-        qFatal("Form1 has no control named %s", name);
-    return widget;
-}
 
 template <typename Handler>
 void Form1::enterHandler(bool writes, Handler&& handler)
@@ -96,12 +79,11 @@ void Form1::enterHandler(bool writes, Handler&& handler)
 
 void Form1::connectHandlers()
 {
-    // Every handler but "FIN" is entered through the guard, whatever route its signal came by.
+    // Every handler of an activity is entered through the guard, whatever route its signal came by.
     const auto enter = [this](void (Form1::*handler)(), bool writes = false) {
         return [this, handler, writes] { enterHandler(writes, [this, handler] { (this->*handler)(); }); };
     };
-    const auto onClick = [&](const char* name, void (Form1::*handler)(), bool writes = false) {
-        auto* button = control<QPushButton>(name);
+    const auto onClick = [&](QPushButton* button, void (Form1::*handler)(), bool writes = false) {
         connect(button, &QPushButton::clicked, this, [this, button, entered = enter(handler, writes)] {
             // Assistive technology can press a button the pupil cannot see, such as a mode button during a game.
             if (button->isVisibleTo(this))
@@ -109,119 +91,115 @@ void Form1::connectHandlers()
         });
     };
     constexpr bool writes = true;
-    onClick("Command1", &Form1::Command1_Click);
-    onClick("Command2", &Form1::Command2_Click);
-    onClick("Command3", &Form1::Command3_Click);
-    onClick("Command4", &Form1::Command4_Click);
-    onClick("Command5", &Form1::Command5_Click);
-    onClick("Test", &Form1::Test_Click, writes);
-    onClick("Command6", &Form1::Command6_Click, writes);
-    onClick("Command7", &Form1::Command7_Click, writes);
-    onClick("Command9", &Form1::Command9_Click, writes);
-    onClick("Command8", &Form1::Command8_Click);
-    onClick("Command10", &Form1::Command10_Click);
-    onClick("Command11", &Form1::Command11_Click);
-    onClick("Command12", &Form1::Command12_Click, writes);
-    onClick("Command13", &Form1::Command13_Click, writes);
-    onClick("Command14", &Form1::Command14_Click, writes);
-    onClick("Command15", &Form1::Command15_Click, writes);
-    onClick("Command16", &Form1::Command16_Click);
-    connect(control<QLineEdit>("Text1"), &QLineEdit::textChanged, this, enter(&Form1::Text1_Change));
-    connect(control<QLineEdit>("Text3"), &QLineEdit::textChanged, this, enter(&Form1::Text3_Change));
-    // The way out is never guarded: it ends the program even in the middle of a sequence.
-    connect(control<QPushButton>("Fin"), &QPushButton::clicked, this, &Form1::Fin_Click);
-
-    connect(&module, &Module_DLL::byteWritten, leds, &LedStrip::setValue);
-    connect(&module, &Module_DLL::byteWritten, readout, &ValueReadout::setValue);
-    // The large window's LEDs ask through this strip, so both come in by the same guarded way;
-    // a switched LED is an action that writes, like a button's.
-    connect(leds, &LedStrip::switchAsked, this,
-            [this](int bit) { enterHandler(writes, [this, bit] { voyants_Click(bit); }); });
-    onClick("grandEcran", &Form1::grandEcran_Click);
+    onClick(ui.Command1, &Form1::Command1_Click);
+    onClick(ui.Command2, &Form1::Command2_Click);
+    onClick(ui.Command3, &Form1::Command3_Click);
+    onClick(ui.Command4, &Form1::Command4_Click);
+    onClick(ui.Command5, &Form1::Command5_Click);
+    onClick(ui.Test, &Form1::Test_Click, writes);
+    onClick(ui.Command6, &Form1::Command6_Click, writes);
+    onClick(ui.Command7, &Form1::Command7_Click, writes);
+    onClick(ui.Command9, &Form1::Command9_Click, writes);
+    onClick(ui.Command8, &Form1::Command8_Click);
+    onClick(ui.Command10, &Form1::Command10_Click);
+    onClick(ui.Command11, &Form1::Command11_Click);
+    onClick(ui.Command12, &Form1::Command12_Click, writes);
+    onClick(ui.Command13, &Form1::Command13_Click, writes);
+    onClick(ui.Command14, &Form1::Command14_Click, writes);
+    onClick(ui.Command15, &Form1::Command15_Click, writes);
+    onClick(ui.Command16, &Form1::Command16_Click);
+    connect(ui.Text1, &QLineEdit::textChanged, this, enter(&Form1::Text1_Change));
+    connect(ui.Text3, &QLineEdit::textChanged, this, enter(&Form1::Text3_Change));
+    // The way out is never guarded: it ends the program even in the middle of a sequence. The band's
+    // controls, the way to stop and the large window are at hand during a sequence too.
+    connect(ui.Fin, &QPushButton::clicked, this, &Form1::Fin_Click);
+    connect(ui.arreter, &QPushButton::clicked, this, &Form1::arreter_Click);
+    auto* stopKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(stopKey, &QShortcut::activated, this, [this] {
+        if (ui.arreter->isVisible())
+            arreter_Click();
+    });
+    connect(&module.player(), &SequencePlayer::playingChanged, this, &Form1::showStopButton);
+    connect(ui.grandEcran, &QPushButton::clicked, this, &Form1::grandEcran_Click);
     auto* largeKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    connect(largeKey, &QShortcut::activated, this, enter(&Form1::grandEcran_Click));
+    connect(largeKey, &QShortcut::activated, this, &Form1::grandEcran_Click);
+
+    connect(&module, &Module_DLL::byteWritten, ui.voyants, &LedStrip::setValue);
+    connect(&module, &Module_DLL::byteWritten, readout, &ValueReadout::setValue);
+    // A switched LED is an action that writes, like a button's; the large window's LEDs ask here too.
+    connect(ui.voyants, &LedStrip::switchAsked, this,
+            [this](int bit) { enterHandler(writes, [this, bit] { voyants_Click(bit); }); });
     // The LEDs change while the pupil's focus is on a button, where a screen reader hears nothing of them.
-    connect(leds, &LedStrip::readingChanged, announcer,
-            [this](const QString& reading) { announcer->announce(leds->accessibleName(), reading); });
-    showStatus(module.status());
-    connect(&module, &Module_DLL::statusChanged, this, &Form1::showStatus);
+    connect(ui.voyants, &LedStrip::readingChanged, announcer,
+            [this](const QString& reading) { announcer->announce(ui.voyants->accessibleName(), reading); });
 }
 
-void Form1::showStatus(const QString& text)
+void Form1::showPanel(Panels panel, bool shown)
 {
-    auto* status = control<QLabel>("etat");
-    // A path given on the command line is shown as it is, never taken for markup.
-    status->setTextFormat(Qt::PlainText);
-    status->setText(text);
-    // A module out of reach is what the teacher must act on, so its reason stands out.
-    QPalette colours = status->palette();
-    colours.setColor(QPalette::WindowText,
-                     module.missedTheModule() ? QColor(176, 0, 0) : palette().color(QPalette::WindowText));
-    status->setPalette(colours);
+    for (QWidget* control : controlsOf(ui, panel))
+        control->setVisible(shown);
 }
 
-void Form1::setShown(std::initializer_list<const char*> names, bool visible)
+void Form1::play(const Sequence& sequence, std::function<void()> whenOver)
 {
-    for (const char* name : names)
-        control(name)->setVisible(visible);
+    module.player().play(sequence, std::move(whenOver));
+}
+
+void Form1::showStopButton()
+{
+    ui.arreter->setVisible(module.player().isPlaying() || gameUnderWay);
 }
 
 double Form1::tempo() const
 {
-    return ::tempo([this](int index) { return Option1[index]->isChecked(); });
+    return ::tempo([this](int index) { return ui.Option1[index]->isChecked(); });
 }
 
 void Form1::efface()
 {
-    setShown({"Label2", "Text1", "Command6", "Label3", "Label5", "Text2", "Command7"}, false);
-    for (QRadioButton* option : Option1)
-        option->hide();
-    setShown({"Label4", "Label6", "Text3", "Command8", "Command9", "Command10", "Command11", "Text4", "Command12",
-              "Command13", "Command14", "Command15", "Text5", "Label8", "Command16"},
-             false);
+    showPanel(Panel::Numeration | Panel::Counting | Panel::Chaser | Panel::Codes | Panel::Game | Panel::GameProgress,
+              false);
 }
 
 void Form1::Form_Load()
 {
     efface();
+    showStopButton();
     jeu.startUp(quint64(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
 void Form1::Command1_Click()
 {
     efface();
-    setShown({"Label2", "Text1", "Command6"}, true);
+    showPanel(Panel::Numeration);
 }
 
 void Form1::Command2_Click()
 {
     efface();
-    setShown({"Label3", "Label5", "Text2", "Command7"}, true);
-    for (QRadioButton* option : Option1)
-        option->show();
+    showPanel(Panel::Counting);
 }
 
 void Form1::Command3_Click()
 {
     efface();
-    control("Label5")->show();
-    for (QRadioButton* option : Option1)
-        option->show();
-    control("Command9")->show();
+    showPanel(Panel::Chaser);
 }
 
 void Form1::Command4_Click()
 {
     efface();
-    setShown({"Label4", "Label6", "Text3", "Command8"}, true);
+    showPanel(Panel::Codes);
 }
 
 void Form1::Command5_Click()
 {
     efface();
     // Showing the game's buttons first hands the focus on to them, not round to "FIN".
-    setShown({"Command10", "Command11"}, true);
-    setShown({"Command1", "Command2", "Command3", "Command4", "Command5"}, false);
+    showPanel(Panel::Game);
+    showPanel(Panel::Modes, false);
+    gameUnderWay = true;
+    showStopButton();
 }
 
 void Form1::Fin_Click()
@@ -237,7 +215,7 @@ void Form1::closeEvent(QCloseEvent* event)
 
 void Form1::Test_Click()
 {
-    guard->runSequence([&] { module.linkTest(); });
+    play(Module_DLL::linkTest());
 }
 
 void Form1::Text1_Change()
@@ -247,32 +225,28 @@ void Form1::Text1_Change()
 
 void Form1::Command6_Click()
 {
-    numeration.send(control<QLineEdit>("Text1")->text());
+    numeration.send(ui.Text1->text());
 }
 
 void Form1::Command7_Click()
 {
-    const std::optional<int> last = Counting::lastNumber(control<QLineEdit>("Text2")->text());
+    const std::optional<int> last = Counting::lastNumber(ui.Text2->text());
     if (!last)
         return;
-    const double hold = tempo();
-    auto* send = control("Command7");
-    guard->runSequence([&] {
-        // Disabling the focused button hands the focus on; it comes back, so that the
-        // key that started this count starts the next one too.
-        const bool focused = send->hasFocus();
-        send->setEnabled(false);
-        counting.count(*last, hold);
-        send->setEnabled(true);
+    // Disabling the focused button hands the focus on; it comes back, so that the
+    // key that started this count starts the next one too.
+    const bool focused = ui.Command7->hasFocus();
+    ui.Command7->setEnabled(false);
+    play(Counting::count(*last, tempo()), [this, focused] {
+        ui.Command7->setEnabled(true);
         if (focused)
-            send->setFocus();
+            ui.Command7->setFocus();
     });
 }
 
 void Form1::Command9_Click()
 {
-    const double hold = tempo();
-    guard->runSequence([&] { chaser.run(hold); });
+    play(Chaser::run(tempo()));
 }
 
 void Form1::Text3_Change()
@@ -282,35 +256,33 @@ void Form1::Text3_Change()
 
 void Form1::showCodes(const QString& codes)
 {
-    auto* label = control<QLabel>("Label6");
-    label->setText(codes);
+    ui.Label6->setText(codes);
     // Orca reads a label by its name, and hears nothing of a label it is not on: the codes
     // follow the label's purpose in its name, and are announced as they show.
-    const QString purpose = purposes().value(QStringLiteral("Label6"));
-    label->setAccessibleName(codes.isEmpty() ? purpose : purpose + QStringLiteral(" :") + codes);
-    label->setAccessibleDescription(codes);
-    announcer->announce(purpose, codes.trimmed());
+    ui.Label6->setAccessibleName(codes.isEmpty() ? codesPurpose : codesPurpose + QStringLiteral(" :") + codes);
+    ui.Label6->setAccessibleDescription(codes);
+    announcer->announce(codesPurpose, codes.trimmed());
 }
 
 void Form1::Command8_Click()
 {
-    const QString name = control<QLineEdit>("Text3")->text();
-    if (!name.isEmpty())
+    if (const QString name = ui.Text3->text(); !name.isEmpty())
         showCodes(codesCaption(name));
 }
 
 void Form1::Command10_Click()
 {
-    control("Text4")->show();
+    ui.Text4->show();
 }
 
 void Form1::Command11_Click()
 {
-    solution = jeu.draw();
+    jeu.draw();
     readout->setGameUnderWay(true);
     speakNumbers(false);
-    control("Command12")->show();
-    setShown({"Command13", "Command14", "Command15"}, false);
+    ui.Command12->show();
+    for (QPushButton* later : {ui.Command13, ui.Command14, ui.Command15})
+        later->hide();
 }
 
 void Form1::Command12_Click()
@@ -335,45 +307,67 @@ void Form1::Command15_Click()
 
 void Form1::showLetter(int n)
 {
-    static const char* const buttons[] = {"Command12", "Command13", "Command14", "Command15"};
-    guard->runSequence([&] {
-        jeu.showLetter(solution, n);
+    const std::array<QPushButton*, WordGame::wordLength> buttons{ui.Command12, ui.Command13, ui.Command14,
+                                                                 ui.Command15};
+    play(jeu.letter(n), [this, n, buttons] {
         // What comes next is shown before this button hides, so the focus moves on to it.
         if (n < WordGame::wordLength)
-            control(buttons[n])->show();
+            buttons[n]->show();
         else
-            setShown({"Text5", "Label8", "Command16"}, true);
-        control(buttons[n - 1])->hide();
+            for (QWidget* answer : {static_cast<QWidget*>(ui.Text5), static_cast<QWidget*>(ui.Label8),
+                                    static_cast<QWidget*>(ui.Command16)})
+                answer->show();
+        buttons[n - 1]->hide();
     });
 }
 
 void Form1::Command16_Click()
 {
-    auto* answer = control<QLineEdit>("Text5");
-    if (!WordGame::isComplete(answer->text()))
+    if (!WordGame::isComplete(ui.Text5->text()))
         return;
-    answer->setText(answer->text().toUpper());
+    ui.Text5->setText(ui.Text5->text().toUpper());
     readout->setGameUnderWay(false);
     speakNumbers(true);
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Résultat"),
-                    WordGame::isRight(solution, answer->text()) ? QStringLiteral("Bravo !")
-                                                                : QStringLiteral("Désolé !"),
+                    jeu.isRight(ui.Text5->text()) ? QStringLiteral("Bravo !") : QStringLiteral("Désolé !"),
                     QMessageBox::Ok, this);
     box.exec();
+    leaveGame();
+}
+
+void Form1::leaveGame()
+{
     efface();
-    answer->clear();
-    setShown({"Command1", "Command2", "Command3", "Command4", "Command5"}, true);
+    ui.Text5->clear();
+    readout->setGameUnderWay(false);
+    speakNumbers(true);
+    showPanel(Panel::Modes);
+    gameUnderWay = false;
+    showStopButton();
+}
+
+void Form1::arreter_Click()
+{
+    // A screen reader can press it while "Bravo !" waits, which ends the game by itself.
+    if (QApplication::activeModalWidget())
+        return;
+    module.player().stop();
+    if (!gameUnderWay)
+        return;
+    module.beginWritingAction();
+    module.writeByte(0);
+    leaveGame();
 }
 
 void Form1::voyants_Click(int bit)
 {
-    module.writeByte(std::uint8_t(leds->value() ^ (1u << bit)));
+    module.writeByte(std::uint8_t(module.lastByte() ^ (1u << bit)));
 }
 
 void Form1::speakNumbers(bool spoken)
 {
     // The number on the LEDs would give the word away: during a game a screen reader says only the bits.
-    leds->setNumberSpoken(spoken);
+    ui.voyants->setNumberSpoken(spoken);
     if (largeLeds)
         largeLeds->leds()->setNumberSpoken(spoken);
 }
@@ -381,13 +375,10 @@ void Form1::speakNumbers(bool spoken)
 void Form1::grandEcran_Click()
 {
     if (!largeLeds) {
-        largeLeds = std::make_unique<LedWindow>();
-        LedStrip* large = largeLeds->leds();
-        connect(&module, &Module_DLL::byteWritten, large, &LedStrip::setValue);
-        connect(large, &LedStrip::switchAsked, leds, &LedStrip::switchAsked);
-        large->setNumberSpoken(leds->isNumberSpoken());
+        largeLeds = std::make_unique<LedWindow>(module);
+        connect(largeLeds->leds(), &LedStrip::switchAsked, ui.voyants, &LedStrip::switchAsked);
+        largeLeds->leds()->setNumberSpoken(ui.voyants->isNumberSpoken());
     }
-    largeLeds->leds()->setValue(leds->value());
     largeLeds->show();
     largeLeds->raise();
     largeLeds->activateWindow();

@@ -2,26 +2,21 @@
 // Form1, the program's one window: its controls, the panels of the activities, start-up and exit.
 #pragma once
 
-#include "chaser.h"
-#include "counting.h"
+#include "form1_controls.h"
+#include "layout_table.h"
 #include "numeration.h"
-#include "sequence_guard.h"
-#include "tempo.h"
 #include "word_game.h"
 
 #include <QWidget>
-#include <array>
 #include <functional>
 #include <memory>
 
 class Announcer;
-class LedStrip;
 class LedWindow;
 class Module_DLL;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+class Sequence;
+class SequenceGuard;
+class StatusLine;
 class ValueReadout;
 
 class Form1 : public QWidget {
@@ -36,8 +31,13 @@ public:
     // Hides every panel; the texts and the chosen option are kept.
     void efface();
 
-    // The word of the current game; empty until the first draw.
-    QString solution;
+    const Form1Controls& controls() const { return ui; }
+    // The word game as the pupil plays it: the draw, the word and the judging of the answer.
+    WordGame& game() { return jeu; }
+    const WordGame& game() const { return jeu; }
+    // The LEDs in a window of their own; null until "Grand écran" first opens it.
+    LedWindow* largeWindow() const { return largeLeds.get(); }
+    StatusLine& statusLine() const { return *status; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -45,14 +45,14 @@ protected:
 
 private:
     void connectHandlers();
-    // Runs a handler unless a sequence runs; one that writes first has a module out of reach
+    // Runs a handler unless a sequence plays; one that writes first has a module out of reach
     // looked for again, once, at its first byte.
     template <typename Handler>
     void enterHandler(bool writes, Handler&& handler);
-    void showStatus(const QString& text);
-    void setShown(std::initializer_list<const char*> names, bool visible);
-    template <typename Widget = QWidget>
-    Widget* control(const char* name) const;
+    void showPanel(Panels panel, bool shown = true);
+    // Plays a sequence on the module; whenOver runs once it is over, played to its end or stopped.
+    void play(const Sequence& sequence, std::function<void()> whenOver = nullptr);
+    void showStopButton();
     double tempo() const;
 
     void Form_Load();
@@ -79,6 +79,9 @@ private:
     // Letter n of the word on the LEDs, then the button of the next letter or the answer.
     void showLetter(int n);
     void Command16_Click();
+    void leaveGame();
+    // Stops the sequence that plays, and leaves a game under way.
+    void arreter_Click();
     // The pupil switches one LED: a write of its own, never inside a sequence.
     void voyants_Click(int bit);
     void grandEcran_Click();
@@ -86,15 +89,15 @@ private:
 
     Module_DLL& module;
     std::function<void()> endProgram;
-    std::array<QRadioButton*, tempoOptions.size()> Option1{};
+    Form1Controls ui;
+    QString codesPurpose;
     SequenceGuard* guard = nullptr;
-    LedStrip* leds = nullptr;
+    StatusLine* status = nullptr;
     ValueReadout* readout = nullptr;
+    Announcer* announcer = nullptr;
     // Built at its first opening, so a class without a projector never pays for it.
     std::unique_ptr<LedWindow> largeLeds;
-    Announcer* announcer = nullptr;
     Numeration numeration;
-    Counting counting;
-    Chaser chaser;
     WordGame jeu;
+    bool gameUnderWay = false;
 };

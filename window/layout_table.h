@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every control of the window, one row each, in twips as the design of the window gives them.
+// Every control of the window, one row each: place in twips as the design gives it, caption, font,
+// colours, panel, place in the tab order and purpose for screen readers.
 #pragma once
+
+#include "form1_controls.h"
 
 #include <QColor>
 #include <QFlags>
-#include <QHash>
 #include <QList>
 #include <QRect>
 #include <QString>
-
-enum class Kind { Label, Button, TextBox, RulesBox, Option, Leds, CheckBox };
+#include <variant>
 
 // A font of its own; an empty family means the window's font.
 struct FontRow {
@@ -30,15 +31,44 @@ enum class Setting {
 using Settings = QFlags<Setting>;
 Q_DECLARE_OPERATORS_FOR_FLAGS(Settings)
 
+// The panels of the activities: a mode button shows its own, efface hides them all. A control
+// outside every panel is never hidden by efface.
+enum class Panel {
+    None = 0,
+    Numeration = 1,
+    Counting = 2,
+    Chaser = 4,
+    Codes = 8,
+    Game = 16,         // "Règles du jeu" and "Départ", shown by "Jeu"
+    GameProgress = 32, // shown one by one as the game goes on
+    Modes = 64,        // the mode buttons, hidden during a game
+    Band = 128,        // the on-screen module's band: open during a sequence, as is "FIN"
+};
+using Panels = QFlags<Panel>;
+Q_DECLARE_OPERATORS_FOR_FLAGS(Panels)
+
+// Which member of Form1Controls a row fills, and so which kind of widget it builds.
+template <typename Widget>
+using Member = Widget* Form1Controls::*;
+struct PauseOption {
+    int index; // Option1[index]
+};
+using ControlSlot = std::variant<Member<QLabel>, Member<QPushButton>, Member<QLineEdit>, Member<QPlainTextEdit>,
+                                 Member<QCheckBox>, Member<LedStrip>, PauseOption>;
+
 struct ControlRow {
-    QString name;
-    Kind kind;
+    ControlSlot slot;
+    QString name; // its objectName, as the design names it
     QString text;
     QRect twips; // left, top, width, height
     FontRow font;
+    Panels panels = Panel::None;
+    int tabPlace = 0; // Tab walks the controls in rising order; 0 takes no place
     Settings settings = Setting::Plain;
     QColor background;
     QColor textColour;
+    // What a control without a caption of its own is for: a screen reader reads it as its name.
+    QString purpose;
 };
 
 inline constexpr int twipsPerPixel = 15;
@@ -64,9 +94,3 @@ inline const QColor windowColour{255, 224, 192};
 inline constexpr FontRow windowFont{"Comic Sans MS", 7.8, false};
 
 const QList<ControlRow>& layoutTable();
-
-// What each control without a caption of its own is for: a screen reader reads it as the control's name.
-const QHash<QString, QString>& purposes();
-
-// The order in which Tab walks the controls: the design's, then the band's.
-const QStringList& tabOrder();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "led_strip.h"
 
-#include "led_strip_accessible.h"
+#include "led_columns.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -27,12 +27,29 @@ void paintLed(QPainter& painter, const QRectF& led, bool lit, qreal outline)
     painter.drawEllipse(led);
 }
 
+// Tells assistive technology that the LED of a bit went on or off, or took the keys: the LEDs are
+// the strip's accessible children from left to right.
+void announceLedChange(LedStrip* strip, int bit)
+{
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent changed(strip, checked);
+    changed.setChild(columnOf(bit));
+    QAccessible::updateAccessibility(&changed);
+}
+
+void announceLedFocus(LedStrip* strip, int bit)
+{
+    QAccessibleEvent focus(strip, QAccessible::Focus);
+    focus.setChild(columnOf(bit));
+    QAccessible::updateAccessibility(&focus);
+}
+
 } // namespace
 
 LedStrip::LedStrip(QWidget* parent)
     : QWidget(parent)
 {
-    installLedStripAccessibility();
     setAccessibleName(QStringLiteral("Voyants"));
     // Reached with Tab; a click switches an LED without taking the focus from where the pupil types.
     setFocusPolicy(Qt::TabFocus);
@@ -52,7 +69,7 @@ void LedStrip::setValue(std::uint8_t value)
     if (changedBits)
         emit readingChanged(reading());
     // Only the LEDs that change are repainted: two of them at each step of a chaser.
-    for (int bit = 0; bit < 8; ++bit) {
+    for (int bit = 0; bit < ledCount; ++bit) {
         if (changedBits & (1u << bit)) {
             update(imageArea(bit).toAlignedRect());
             announceLedChange(this, bit);
@@ -62,8 +79,8 @@ void LedStrip::setValue(std::uint8_t value)
 
 QRect LedStrip::slotArea(int bit) const
 {
-    const qreal slot = width() / 8.0;
-    return QRectF(slot * (7 - bit), 0, slot, height()).toAlignedRect();
+    const qreal slot = width() / qreal(ledCount);
+    return QRectF(slot * columnOf(bit), 0, slot, height()).toAlignedRect();
 }
 
 QString LedStrip::reading() const
@@ -88,12 +105,12 @@ void LedStrip::showReading()
 
 QRectF LedStrip::ledArea(int bit) const
 {
-    const qreal slot = width() / 8.0;
+    const qreal slot = width() / qreal(ledCount);
     const qreal textHeight = fontMetrics().height();
     const qreal diameter = std::min(slot * 0.7, height() - textHeight - 4.0);
     // The LED and its weight stand in the middle of the strip's height.
     const qreal top = std::max(1.0, (height() - diameter - 2 - textHeight) / 2);
-    const qreal centreX = slot * (7 - bit) + slot / 2;
+    const qreal centreX = slot * columnOf(bit) + slot / 2;
     return {centreX - diameter / 2, top, diameter, diameter};
 }
 
@@ -124,9 +141,9 @@ QPixmap LedStrip::ledImage(bool lit, qreal diameter) const
 void LedStrip::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const qreal slot = width() / 8.0;
+    const qreal slot = width() / qreal(ledCount);
     const qreal textHeight = fontMetrics().height();
-    for (int bit = 7; bit >= 0; --bit) {
+    for (int bit = ledCount - 1; bit >= 0; --bit) {
         const QRectF led = ledArea(bit);
         const bool lit = shown & (1u << bit);
         if (event->rect().intersects(imageArea(bit).toAlignedRect())) {
@@ -154,7 +171,7 @@ void LedStrip::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
-    const int bit = 7 - std::clamp(int(event->position().x() * 8 / width()), 0, 7);
+    const int bit = bitAt(std::clamp(int(event->position().x() * ledCount / width()), 0, ledCount - 1));
     emit switchAsked(bit);
 }
 
@@ -162,11 +179,11 @@ void LedStrip::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Left:
-        return moveKeyTo(std::min(keyBit + 1, 7));
+        return moveKeyTo(std::min(keyBit + 1, ledCount - 1));
     case Qt::Key_Right:
         return moveKeyTo(std::max(keyBit - 1, 0));
     case Qt::Key_Home:
-        return moveKeyTo(7);
+        return moveKeyTo(ledCount - 1);
     case Qt::Key_End:
         return moveKeyTo(0);
     case Qt::Key_Space:

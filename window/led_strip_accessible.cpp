@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "led_strip_accessible.h"
 
+#include "led_columns.h"
 #include "led_strip.h"
 
 #include <QAccessibleWidget>
@@ -8,12 +9,6 @@
 #include <array>
 
 namespace {
-
-// The LEDs are the strip's children from left to right, as the pupil reads them: bit 7 first.
-int childIndexOf(int bit)
-{
-    return 7 - bit;
-}
 
 // One LED: a check box named by its weight and state, switched through its action.
 class AccessibleLed : public QAccessibleInterface, public QAccessibleActionInterface {
@@ -140,7 +135,7 @@ public:
         // Created once and registered, so a screen reader meets the same LED at every look.
         QAccessible::Id& id = ledIds[std::size_t(index)];
         if (!id)
-            id = QAccessible::registerAccessibleInterface(new AccessibleLed(strip(), 7 - index));
+            id = QAccessible::registerAccessibleInterface(new AccessibleLed(strip(), bitAt(index)));
         return QAccessible::accessibleInterface(id);
     }
 
@@ -156,16 +151,16 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override
     {
         const QPoint local = strip()->mapFromGlobal(QPoint(x, y));
-        for (int bit = 0; bit < 8; ++bit) {
+        for (int bit = 0; bit < ledCount; ++bit) {
             if (strip()->slotArea(bit).contains(local))
-                return child(childIndexOf(bit));
+                return child(columnOf(bit));
         }
         return nullptr;
     }
 
     QAccessibleInterface* focusChild() const override
     {
-        return strip()->hasFocus() ? child(childIndexOf(strip()->focusedBit())) : nullptr;
+        return strip()->hasFocus() ? child(columnOf(strip()->focusedBit())) : nullptr;
     }
 
 private:
@@ -175,7 +170,7 @@ private:
         return QStringLiteral("%1 : %2").arg(text(QAccessible::Name), text(QAccessible::Description));
     }
 
-    mutable std::array<QAccessible::Id, 8> ledIds{};
+    mutable std::array<QAccessible::Id, ledCount> ledIds{};
 };
 
 QAccessibleInterface* accessibleLedStrip(const QString& className, QObject* object)
@@ -190,20 +185,4 @@ QAccessibleInterface* accessibleLedStrip(const QString& className, QObject* obje
 void installLedStripAccessibility()
 {
     [[maybe_unused]] static const bool installed = (QAccessible::installFactory(accessibleLedStrip), true);
-}
-
-void announceLedChange(LedStrip* strip, int bit)
-{
-    QAccessible::State checked;
-    checked.checked = true;
-    QAccessibleStateChangeEvent changed(strip, checked);
-    changed.setChild(childIndexOf(bit));
-    QAccessible::updateAccessibility(&changed);
-}
-
-void announceLedFocus(LedStrip* strip, int bit)
-{
-    QAccessibleEvent focus(strip, QAccessible::Focus);
-    focus.setChild(childIndexOf(bit));
-    QAccessible::updateAccessibility(&focus);
 }

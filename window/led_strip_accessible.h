@@ -4,9 +4,5 @@
 
 class LedStrip;
 
-// Gives every LedStrip its accessible interface; called by each strip, installs once.
+// Gives every LedStrip its accessible interface: the byte it shows, and each LED a check box. Installs once.
 void installLedStripAccessibility();
-
-// Tells assistive technology that the LED of a bit went on or off, or took the keys.
-void announceLedChange(LedStrip* strip, int bit);
-void announceLedFocus(LedStrip* strip, int bit);

@@ -4,11 +4,12 @@
 #include "control_builder.h"
 #include "layout_table.h"
 #include "led_strip.h"
+#include "module_dll.h"
 
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-LedWindow::LedWindow(QWidget* parent)
+LedWindow::LedWindow(const Module_DLL& module, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , strip(new LedStrip(this))
 {
@@ -23,6 +24,8 @@ LedWindow::LedWindow(QWidget* parent)
     layout->addWidget(strip);
     setMinimumSize(320, 90);
     resize(960, 240);
+    strip->setValue(module.lastByte());
+    connect(&module, &Module_DLL::byteWritten, strip, &LedStrip::setValue);
 }
 
 void LedWindow::keyPressEvent(QKeyEvent* event)

@@ -5,11 +5,13 @@
 #include <QWidget>
 
 class LedStrip;
+class Module_DLL;
 
 class LedWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit LedWindow(QWidget* parent = nullptr);
+    // Shows the byte the module keeps, and each byte written from now on.
+    explicit LedWindow(const Module_DLL& module, QWidget* parent = nullptr);
 
     LedStrip* leds() const { return strip; }
 

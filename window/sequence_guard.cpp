@@ -1,24 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequence_guard.h"
 
+#include "sequence_player.h"
+
 #include <QAbstractButton>
 #include <QApplication>
-#include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
-SequenceGuard::SequenceGuard(QWidget* exit, QWidget* window)
+SequenceGuard::SequenceGuard(const SequencePlayer& player, QWidget* window, const QList<QWidget*>& shut)
     : QObject(window)
-    , exit(exit)
     , window(window)
+    , shut(shut)
 {
     qApp->installEventFilter(this);
+    connect(&player, &SequencePlayer::playingChanged, this, [this](bool playing) { playing ? close() : open(); });
     // Assistive technology edits a text box by setting its text and toggles an option
     // directly, which no event and no read-only flag stops: such a change during a
     // sequence is undone before anything is drawn.
-    for (QLineEdit* box : window->findChildren<QLineEdit*>())
-        connect(box, &QLineEdit::textChanged, this, [this, box] { keepText(box); });
-    for (QAbstractButton* option : window->findChildren<QAbstractButton*>()) {
-        if (option->isCheckable())
+    for (QWidget* control : shut) {
+        if (auto* box = qobject_cast<QLineEdit*>(control))
+            connect(box, &QLineEdit::textChanged, this, [this, box] { keepText(box); });
+        if (auto* option = qobject_cast<QAbstractButton*>(control); option && option->isCheckable())
             connect(option, &QAbstractButton::toggled, this, [this, option] { keepChoice(option); });
     }
 }
@@ -32,10 +35,12 @@ bool SequenceGuard::mayEnter() const
 void SequenceGuard::close()
 {
     closed = true;
-    for (QLineEdit* box : window->findChildren<QLineEdit*>())
-        keptTexts.insert(box, box->text());
-    for (QAbstractButton* option : window->findChildren<QAbstractButton*>())
-        keptChoices.insert(option, option->isChecked());
+    for (QWidget* control : shut) {
+        if (auto* box = qobject_cast<QLineEdit*>(control))
+            keptTexts.insert(box, box->text());
+        if (auto* option = qobject_cast<QAbstractButton*>(control))
+            keptChoices.insert(option, option->isChecked());
+    }
 }
 
 void SequenceGuard::open()
@@ -57,18 +62,30 @@ void SequenceGuard::keepChoice(QAbstractButton* option)
         option->setChecked(keptChoices.value(option));
 }
 
+bool SequenceGuard::isShut(QObject* watched) const
+{
+    // A text box's viewport or a button's parts take the events of their control.
+    for (auto* widget = qobject_cast<QWidget*>(watched); widget && widget != window; widget = widget->parentWidget()) {
+        if (shut.contains(widget))
+            return true;
+    }
+    return false;
+}
+
 bool SequenceGuard::eventFilter(QObject* watched, QEvent* event)
 {
     if (!closed)
         return false;
     switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        // Tab still moves the focus, so that the keys reach "Arrêter" and "FIN".
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key != Qt::Key_Tab && key != Qt::Key_Backtab && isShut(watched);
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::ShortcutOverride:
-    case QEvent::Shortcut:
     case QEvent::Wheel:
     case QEvent::ContextMenu:
     case QEvent::InputMethod:
@@ -78,9 +95,7 @@ bool SequenceGuard::eventFilter(QObject* watched, QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove:
     case QEvent::Drop:
-        // Events reach the window first and its widgets next; dropping them at the
-        // widget lets the exit button still be pressed with the mouse or the keyboard.
-        return watched->isWidgetType() && watched != exit;
+        return isShut(watched);
     default:
         return false;
     }

@@ -1,30 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one way into the window's handlers: while a sequence runs, only the way out starts anything.
+// Shuts the window's activities while a sequence plays, by every route; the rest stays at hand.
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 
 class QAbstractButton;
 class QLineEdit;
 class QWidget;
+class SequencePlayer;
 
-// A sequence paces its writes with holds, and a hold runs the event loop so that the window
-// keeps painting: clicks, keys, drops and the presses and text edits of assistive technology
-// are then delivered in the middle of the handler that waits. Every handler is entered through
-// enter(), every sequence runs through runSequence(), and while one runs nothing else starts
-// and no control changes, whatever the route; what is shown stays as it is, not greyed out.
+// A sequence plays from the event loop, so the window goes on taking clicks, keys, drops and the
+// presses and text edits of assistive technology while it plays. Every handler is entered through
+// enter(), which drops it while a sequence plays; input to the activities' controls is dropped as
+// it comes, and what assistive technology changes in them directly is undone before anything is
+// drawn. What is shown stays as it is, not greyed out. The controls left open (the way out, the
+// button that stops, the band of the on-screen module) and every other window take input as usual.
 class SequenceGuard : public QObject {
     Q_OBJECT
 public:
-    // exit: the one control that still takes input during a sequence.
-    // window: whose text boxes and options keep their state during a sequence.
-    SequenceGuard(QWidget* exit, QWidget* window);
+    // shut: the activities' controls; window: the window they are in.
+    SequenceGuard(const SequencePlayer& player, QWidget* window, const QList<QWidget*>& shut);
 
     bool isClosed() const { return closed; }
 
-    // Runs a handler, unless a sequence runs or a message box waits for its answer: then the call
-    // is dropped, not kept for later.
+    // Runs a handler, unless a sequence plays or a message box waits for its answer: then the
+    // call is dropped, not kept for later.
     template <typename Handler>
     void enter(Handler&& handler)
     {
@@ -32,29 +34,19 @@ public:
             handler();
     }
 
-    // Runs a sequence with the guard closed, from a handler entered through enter().
-    template <typename Sequence>
-    void runSequence(Sequence&& sequence)
-    {
-        if (closed)
-            return;
-        close();
-        sequence();
-        open();
-    }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool mayEnter() const;
+    bool isShut(QObject* watched) const;
     void close();
     void open();
     void keepText(QLineEdit* box);
     void keepChoice(QAbstractButton* option);
 
-    QWidget* exit;
     QWidget* window;
+    QList<QWidget*> shut;
     QHash<QLineEdit*, QString> keptTexts;
     QHash<QAbstractButton*, bool> keptChoices;
     bool closed = false;

@@ -74,8 +74,9 @@ QStringList takeStep(QStringList& words)
 
 class Session {
 public:
-    explicit Session(Form1& window)
-        : window(window)
+    Session(const Form1& window, const Module_DLL& module)
+        : ui(window.controls())
+        , module(module)
     {
     }
 
@@ -87,43 +88,34 @@ public:
         if (name == QStringLiteral("status")) {
             printLine(QStringLiteral("status: ") + statusLine());
         } else if (name == QStringLiteral("test")) {
-            click("Test");
+            click(ui.Test);
         } else if (name == QStringLiteral("count")) {
-            click("Command2");
+            click(ui.Command2);
             pickTempo(step[2]);
-            auto* last = control<QLineEdit>("Text2");
-            last->clear();
-            QTest::keyClicks(last, step[1]);
-            click("Command7");
+            ui.Text2->clear();
+            QTest::keyClicks(ui.Text2, step[1]);
+            click(ui.Command7);
         } else if (name == QStringLiteral("chaser")) {
-            click("Command3");
+            click(ui.Command3);
             pickTempo(step[1]);
-            click("Command9");
+            click(ui.Command9);
         } else if (name == QStringLiteral("await")) {
             awaitFile(step[1]);
         }
     }
 
-    QString statusLine() const { return control<QLabel>("etat")->text(); }
+    QString statusLine() const { return ui.etat->text(); }
 
 private:
-    template <typename Widget>
-    Widget* control(const char* name) const
+    // A click, and the sequence it starts played to its end, as a pupil who waits for it.
+    void click(QPushButton* button)
     {
-        auto* widget = window.findChild<Widget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
-        if (!widget)
-            qFatal("the window has no control named %s", name);
-        return widget;
+        QTest::mouseClick(button, Qt::LeftButton);
+        while (module.player().isPlaying())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
-    void click(const char* name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
-
-    void pickTempo(const QString& tempo)
-    {
-        const QList<QRadioButton*> options =
-            window.findChildren<QRadioButton*>(QStringLiteral("Option1"), Qt::FindDirectChildrenOnly);
-        options.at(*tempoOption(tempo))->click();
-    }
+    void pickTempo(const QString& tempo) { ui.Option1.at(*tempoOption(tempo))->click(); }
 
     void awaitFile(const QString& path)
     {
@@ -138,7 +130,8 @@ private:
             loop.exec();
     }
 
-    Form1& window;
+    const Form1Controls& ui;
+    const Module_DLL& module;
 };
 
 } // namespace
@@ -176,7 +169,7 @@ int main(int argc, char* argv[])
     // A session never clicks "FIN": it ends after its last step.
     Form1 window(module, [] { QApplication::quit(); });
     window.show();
-    Session session(window);
+    Session session(window, module);
     printLine(QStringLiteral("status: ") + session.statusLine());
     // Connected after the window, so the status line already shows the new text.
     QObject::connect(&module, &Module_DLL::statusChanged, &window,

@@ -12,12 +12,12 @@
 
 QRadioButton* FormFixture::option(int index) const
 {
-    return form.findChildren<QRadioButton*>(QStringLiteral("Option1")).at(index);
+    return form.controls().Option1.at(index);
 }
 
 LedStrip* FormFixture::leds() const
 {
-    return control<LedStrip>(QStringLiteral("voyants"));
+    return form.controls().voyants;
 }
 
 bool FormFixture::activate()
@@ -52,7 +52,20 @@ QStringList FormFixture::contents() const
     for (const char* box : {"Text1", "Text2", "Text3", "Text5"})
         texts.append(control<QLineEdit>(QLatin1String(box))->text());
     texts.append(control<QLabel>(QStringLiteral("Label6"))->text());
-    for (QRadioButton* option : form.findChildren<QRadioButton*>(QStringLiteral("Option1")))
+    for (QRadioButton* option : form.controls().Option1)
         texts.append(option->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
     return texts;
+}
+
+void FormFixture::nextWord(const QString& word)
+{
+    for (quint64 seed = 0;; ++seed) {
+        WordGame game;
+        game.startUp(seed);
+        game.draw();
+        if (game.solution() == word)
+            return form.game().startUp(seed);
+        if (seed > 100000)
+            qFatal("no seed draws %s", qPrintable(word));
+    }
 }

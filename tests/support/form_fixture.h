@@ -42,6 +42,9 @@ struct FormFixture : ModuleFixture {
             click(name);
     }
 
+    // Makes word the next one "Départ" draws.
+    void nextWord(const QString& word);
+
     // Option1(index): "1 s", "0,5 s", "0,1 s".
     QRadioButton* option(int index) const;
     LedStrip* leds() const;

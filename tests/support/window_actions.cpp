@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-void click(const QWidget& window, const QString& name)
+void click(const Form1& window, const QString& name)
 {
     QTest::mouseClick(controlOf(window, name), Qt::LeftButton);
 }

@@ -2,6 +2,8 @@
 // What a pupil does to a window in a test: click a control, answer a message box, press keys.
 #pragma once
 
+#include "form1.h"
+
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -9,18 +11,19 @@
 
 class QMessageBox;
 
-// The control of window named name; a test that names a control the window lacks stops at once, saying which.
+// The control of the window named name, as its layout table names it; a test that names a control
+// the window lacks stops at once, saying which.
 template <typename Widget = QWidget>
-Widget* controlOf(const QWidget& window, const QString& name)
+Widget* controlOf(const Form1& window, const QString& name)
 {
-    auto* widget = window.findChild<Widget*>(name);
+    auto* widget = qobject_cast<Widget*>(window.controls().byName(name));
     if (!widget)
         qFatal("no control named %s", qPrintable(name));
     return widget;
 }
 
 // A mouse click at the middle of the control named name: a button, or on the on-screen LEDs the LED of 16.
-void click(const QWidget& window, const QString& name);
+void click(const Form1& window, const QString& name);
 
 // Runs action, and answers the message box it opens with answer as soon as the box shows: the box
 // waits in an event loop of its own, so the answer is queued before. False when no box opened.
