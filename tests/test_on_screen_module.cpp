@@ -271,7 +271,8 @@ void OnScreenModuleTest::accessibilityRoute()
     QCOMPARE(QAccessible::queryAccessibleInterface(strip)->indexOfChild(led), 7 - bit);
 }
 
-// A readout that shows a wrong character, a character for a control code, or none where Windows-1252 has one.
+// A readout that shows a wrong character, a character for a control code, none where Windows-1252 has one, or a
+// blank « » where the character shows nothing.
 void OnScreenModuleTest::readoutText_data()
 {
     QTest::addColumn<int>("value");
@@ -284,6 +285,9 @@ void OnScreenModuleTest::readoutText_data()
     QTest::newRow("é") << 233 << "233 « é »";
     QTest::newRow("euro") << 128 << "128 « € »";
     QTest::newRow("Ÿ") << 159 << "159 « Ÿ »";
+    QTest::newRow("space") << 32 << "32 « espace »";
+    QTest::newRow("no-break space") << 160 << "160 « espace insécable »";
+    QTest::newRow("soft hyphen") << 173 << "173 « trait d'union conditionnel »";
 }
 
 void OnScreenModuleTest::readoutText()

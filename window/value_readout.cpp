@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "value_readout.h"
 
-#include "code_page.h"
+#include "character_name.h"
 
 #include <QCheckBox>
 #include <QLabel>
 
 QString valueReadout(std::uint8_t value)
 {
-    const QString character = fromCodePage1252(value);
+    const QString character = characterName(value);
     return character.isEmpty() ? QString::number(value) : QStringLiteral("%1 « %2 »").arg(value).arg(character);
 }
 

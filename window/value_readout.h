@@ -10,7 +10,8 @@
 class QCheckBox;
 class QLabel;
 
-// What the readout says of a byte: its value, and its Windows-1252 character where it has one.
+// What the readout says of a byte: its value, and its Windows-1252 character where it has one, named where it shows
+// nothing.
 QString valueReadout(std::uint8_t value);
 
 class ValueReadout : public QObject {

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The best result of each kind of exercise, level and sort of series, kept between starts as plain key/value text.
+#pragma once
+
+#include "exercise.h"
+
+#include <QHash>
+#include <QString>
+#include <optional>
+
+class BestScores {
+public:
+    // The kept results, keyed the way the settings file stores them:
+    // "exercices/lire-le-nombre/8-bits/dix-questions" = "7/10" (right answers / questions asked).
+    // A key this program does not know is left out; a damaged value reads as no best score.
+    static BestScores fromKeyValues(const QHash<QString, QString>& keyValues);
+    QHash<QString, QString> toKeyValues() const;
+
+    // The key under which the setup's best result is kept.
+    static QString keyOf(const SeriesSetup& setup);
+
+    std::optional<SeriesResult> best(const SeriesSetup& setup) const;
+    // Keeps the result when it beats the best one so far, or when there is none; says whether it did.
+    bool record(const SeriesSetup& setup, const SeriesResult& result);
+
+private:
+    QHash<QString, SeriesResult> results;
+};

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercise.h"
+
+#include "code_page.h"
+
+namespace {
+
+// The characters a pupil reads: the printable ASCII ones (no blank, which shows nothing on a
+// code table's answer line), then the French letters and signs that Windows-1252 adds.
+QList<std::uint8_t> characterCodes()
+{
+    QList<std::uint8_t> codes;
+    for (int code = 33; code <= 126; ++code)
+        codes.append(std::uint8_t(code));
+    for (const int code : toCodePage1252(QStringLiteral("ÀÂÆÇÈÉÊËÎÏÔÙÛÜŒŸàâæçèéêëîïôùûüÿœ€«»")))
+        codes.append(std::uint8_t(code));
+    return codes;
+}
+
+} // namespace
+
+bool SeriesResult::beats(const SeriesResult& other) const
+{
+    return right > other.right || (right == other.right && asked < other.asked);
+}
+
+QString SeriesResult::text() const
+{
+    return QStringLiteral("%1 sur %2").arg(right).arg(asked);
+}
+
+QList<Level> levelsOf(ExerciseKind kind)
+{
+    if (kind == ExerciseKind::ReadCharacter)
+        return {Level::SixBits, Level::EightBits};
+    return {Level::FourBits, Level::SixBits, Level::EightBits};
+}
+
+std::optional<Level> levelAfter(ExerciseKind kind, Level level)
+{
+    const QList<Level> levels = levelsOf(kind);
+    const qsizetype next = levels.indexOf(level) + 1;
+    if (next == 0 || next >= levels.size())
+        return std::nullopt;
+    return levels.at(next);
+}
+
+QList<SeriesSetup> allSetups()
+{
+    QList<SeriesSetup> setups;
+    for (const ExerciseKind kind : {ExerciseKind::ReadNumber, ExerciseKind::LightNumber, ExerciseKind::ReadCharacter}) {
+        for (const Level level : levelsOf(kind)) {
+            for (const SeriesSort sort : {SeriesSort::TenQuestions, SeriesSort::SixtySeconds})
+                setups.append({kind, level, sort});
+        }
+    }
+    return setups;
+}
+
+QList<std::uint8_t> valuesToDraw(ExerciseKind kind, Level level)
+{
+    QList<std::uint8_t> values;
+    if (kind == ExerciseKind::ReadCharacter) {
+        for (const std::uint8_t code : characterCodes()) {
+            if (code <= highestValue(level))
+                values.append(code);
+        }
+        return values;
+    }
+    for (int value = 0; value <= highestValue(level); ++value)
+        values.append(std::uint8_t(value));
+    return values;
+}
+
+QString kindTitle(ExerciseKind kind)
+{
+    switch (kind) {
+    case ExerciseKind::ReadNumber:
+        return QStringLiteral("Lire le nombre");
+    case ExerciseKind::LightNumber:
+        return QStringLiteral("Allumer le nombre");
+    case ExerciseKind::ReadCharacter:
+        return QStringLiteral("Lire le caractère");
+    }
+    return {};
+}
+
+QString levelTitle(Level level)
+{
+    return QStringLiteral("%1 bits (0 à %2)").arg(int(level)).arg(highestValue(level));
+}
+
+QString sortTitle(SeriesSort sort)
+{
+    return sort == SeriesSort::TenQuestions ? QStringLiteral("%1 questions").arg(questionsInSeries)
+                                            : QStringLiteral("%1 secondes").arg(seriesDuration.count());
+}

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercise_series.h"
+
+#include "byte_explanation.h"
+#include "code_page.h"
+
+#include <QRandomGenerator>
+#include <algorithm>
+
+namespace {
+
+// Every value once, in an order the seed decides (Fisher-Yates, so the order is the same on every platform).
+QList<std::uint8_t> shuffled(QList<std::uint8_t> values, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    for (qsizetype last = values.size() - 1; last > 0; --last)
+        values.swapItemsAt(last, qsizetype(random.bounded(quint32(last + 1))));
+    return values;
+}
+
+// A typed number is decimal digits alone, blanks around them allowed; its value as digits without
+// leading zeros, so that a long answer cannot overflow.
+std::optional<QString> typedDigits(const QString& typed)
+{
+    QString digits = typed.trimmed();
+    if (digits.isEmpty()
+        || !std::all_of(digits.cbegin(), digits.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    while (digits.size() > 1 && digits.front() == u'0')
+        digits.remove(0, 1);
+    return digits;
+}
+
+// A typed character is one character as the pupil sees it, blanks around it allowed.
+std::optional<QString> typedCharacter(const QString& typed)
+{
+    const QString character = typed.trimmed().normalized(QString::NormalizationForm_C);
+    if (toCodePage1252(character).size() != 1)
+        return std::nullopt;
+    return character;
+}
+
+} // namespace
+
+ExerciseSeries::ExerciseSeries(SeriesSetup setup, quint32 seed)
+    : played(setup)
+    , drawn(shuffled(valuesToDraw(setup.kind, setup.level), seed))
+{
+}
+
+QString ExerciseSeries::prompt() const
+{
+    switch (played.kind) {
+    case ExerciseKind::ReadNumber:
+        return QStringLiteral("Quel nombre les voyants montrent-ils ? Tapez-le en décimal.");
+    case ExerciseKind::LightNumber:
+        return QStringLiteral("Allumez les voyants pour montrer %1, puis validez.").arg(askedNumberText());
+    case ExerciseKind::ReadCharacter:
+        return QStringLiteral("Quel caractère a le code que montrent les voyants ? Tapez-le.");
+    }
+    return {};
+}
+
+std::uint8_t ExerciseSeries::byteToShow() const
+{
+    return played.kind == ExerciseKind::LightNumber ? 0 : askedValue();
+}
+
+QString ExerciseSeries::askedNumberText() const
+{
+    return played.kind == ExerciseKind::LightNumber ? QString::number(askedValue()) : QString();
+}
+
+std::optional<Feedback> ExerciseSeries::answerTyped(const QString& typed, std::chrono::milliseconds elapsed)
+{
+    if (isOver(elapsed))
+        return std::nullopt;
+    if (played.kind == ExerciseKind::ReadNumber) {
+        const std::optional<QString> digits = typedDigits(typed);
+        if (!digits)
+            return std::nullopt;
+        return judge(*digits == QString::number(askedValue()));
+    }
+    if (played.kind == ExerciseKind::ReadCharacter) {
+        const std::optional<QString> character = typedCharacter(typed);
+        if (!character)
+            return std::nullopt;
+        return judge(*character == fromCodePage1252(askedValue()));
+    }
+    return std::nullopt;
+}
+
+std::optional<Feedback> ExerciseSeries::answerLit(std::uint8_t lit, std::chrono::milliseconds elapsed)
+{
+    if (played.kind != ExerciseKind::LightNumber || isOver(elapsed))
+        return std::nullopt;
+    return judge(lit == askedValue());
+}
+
+Feedback ExerciseSeries::judge(bool right)
+{
+    const std::uint8_t asked = askedValue();
+    running.right += right ? 1 : 0;
+    running.streak = right ? running.streak + 1 : 0;
+    ++running.asked;
+    nextLevelEarned = nextLevelEarned || running.streak >= streakForNextLevel;
+    return {right, right ? QStringLiteral("Juste") : QStringLiteral("Faux"),
+            played.kind == ExerciseKind::ReadCharacter ? characterExplanation(asked) : byteExplanation(asked)};
+}
+
+QString ExerciseSeries::scoreText(std::chrono::milliseconds elapsed) const
+{
+    using std::chrono::ceil;
+    using std::chrono::floor;
+    using std::chrono::seconds;
+    const QString time = played.sort == SeriesSort::TenQuestions
+        ? QStringLiteral("Temps : %1 s").arg(floor<seconds>(elapsed).count())
+        : QStringLiteral("Temps restant : %1 s")
+              .arg(std::max(ceil<seconds>(seriesDuration - elapsed), seconds(0)).count());
+    return QStringLiteral("Score : %1 sur %2 · De suite : %3 · %4")
+        .arg(running.right)
+        .arg(running.asked)
+        .arg(running.streak)
+        .arg(time);
+}
+
+bool ExerciseSeries::isOver(std::chrono::milliseconds elapsed) const
+{
+    if (running.asked >= drawn.size())
+        return true;
+    if (played.sort == SeriesSort::TenQuestions)
+        return running.asked >= questionsInSeries;
+    return elapsed >= seriesDuration;
+}
+
+std::optional<Level> ExerciseSeries::offeredLevel() const
+{
+    return nextLevelEarned ? levelAfter(played.kind, played.level) : std::nullopt;
+}
