@@ -28,8 +28,8 @@ const DeviceKind& kindByName(const QByteArray& path)
 }
 
 // What is at the path now, through any link; null when nothing is. Any device but a parallel port is
-// opened as a serial line, which takes only a terminal: no byte is ever written to a disk or to
-// another device named by mistake.
+// opened as a serial line, which takes only a terminal: no byte is ever written to a disk's device
+// or to another device named by mistake.
 const DeviceKind* kindFound(const QByteArray& path)
 {
     struct stat info {};

@@ -34,12 +34,12 @@ void setUpClaimInterrupt()
 
 // The claim sleeps for as long as another driver holds the port, so it runs on a thread of its
 // own. The window's thread waits for it without running the event loop, so that no other handler
-// can start inside this one; it waits only about a frame, so the window never visibly stalls. A
-// free port is claimed within microseconds, and a port that another driver holds is held for
-// seconds, well past any wait the window could afford: it is reported busy either way. Past the
-// wait the claim is interrupted, never left waiting: the kernel holds one lock over every ppdev
-// device while a claim waits, so a waiting claim would keep the program that holds the port from
-// ever releasing it.
+// can start inside this one, and only about a frame, so that the window never visibly stalls: a free
+// port is claimed within microseconds, while a port that another driver holds stays held for
+// seconds, far longer than the window could wait, so a short wait reports it busy as a long one
+// would. Past the wait the claim is interrupted, never left waiting: the kernel holds one lock over
+// every ppdev device while a claim waits, so a waiting claim would keep the program that holds the
+// port from ever releasing it.
 int claimWithTimeout(int fd, std::chrono::milliseconds timeout)
 {
     setUpClaimInterrupt();

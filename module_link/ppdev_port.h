@@ -9,7 +9,7 @@
 // How a parallel port is opened, claimed and written to through ppdev.
 class Ppdev final : public DeviceKind {
 public:
-    // How long the window's thread waits for the claim of a port before giving up on it.
+    // How long the window's thread waits for the claim of a port before giving up on it: about a frame.
     static constexpr std::chrono::milliseconds claimTimeout{15};
 
     Opened open(const QByteArray& path) const override;
