@@ -5,8 +5,14 @@
 #include <cstring>
 #include <unistd.h>
 
-DevicePort::DevicePort(QByteArray path)
+bool DeviceKind::put(int fd, std::uint8_t value) const
+{
+    return ::write(fd, &value, 1) == 1;
+}
+
+DevicePort::DevicePort(QByteArray path, const DeviceKind& kind)
     : path(std::move(path))
+    , kind(&kind)
 {
 }
 
@@ -17,29 +23,37 @@ DevicePort::~DevicePort()
 
 QString DevicePort::attach()
 {
-    Opened opened = open();
+    kind = &kindAtPath(*kind);
+    DeviceKind::Opened opened = kind->open(path);
     fd = opened.fd;
     return opened.problem;
 }
 
 std::optional<LazyPort::Missed> DevicePort::send(std::uint8_t value)
 {
-    if (put(fd, value))
+    if (kind->put(fd, value))
         return {};
     const int error = errno;
     return Missed{systemError(error), error == EAGAIN || error == EWOULDBLOCK || error == EINTR};
 }
 
-bool DevicePort::put(int fd, std::uint8_t value)
-{
-    return ::write(fd, &value, 1) == 1;
-}
-
 void DevicePort::detach()
 {
-    if (fd >= 0)
+    if (fd >= 0) {
+        kind->release(fd);
         ::close(fd);
+    }
     fd = -1;
+}
+
+bool DevicePort::stillThere() const
+{
+    return fd < 0 || kind->stillAt(path, fd);
+}
+
+QString DevicePort::deviceName() const
+{
+    return kind->name(path);
 }
 
 QString systemError(int error)
@@ -66,4 +80,10 @@ QString shownPath(const QByteArray& path)
     if (shown.at(shown.size() - tail).isLowSurrogate())
         --tail;
     return shown.left(head) + QChar(0x2026) + shown.right(tail);
+}
+
+QString usedByAnotherProgram(const QString& kindOfDevice, const QByteArray& path)
+{
+    return QStringLiteral("%1 %2 est déjà utilisé par un autre programme : fermer celui-ci ; %3")
+        .arg(kindOfDevice, shownPath(path), lookedForAgain);
 }

@@ -22,15 +22,11 @@ bool LazyPort::write(std::uint8_t value)
 // At most once per action, so a module out of reach costs a sequence no more than one attempt.
 bool LazyPort::reachAgain()
 {
-    // A write that comes in while the device is being reached (the claim of a parallel port
-    // runs the event loop) misses it, as a write inside a sequence would.
-    if (!retryDue || attaching)
+    if (!retryDue)
         return false;
     retryDue = false;
     if (state == State::detached) {
-        attaching = true;
         const QString failure = attach();
-        attaching = false;
         if (!failure.isEmpty()) {
             detach();
             problem = failure;
@@ -43,6 +39,11 @@ bool LazyPort::reachAgain()
 
 void LazyPort::tryAgainAtNextWrite()
 {
+    // Let go as a device that fails a write is, so that the action's first write opens it again.
+    if (state != State::detached && !stillThere()) {
+        detach();
+        state = State::detached;
+    }
     if (state != State::reached)
         retryDue = true;
 }

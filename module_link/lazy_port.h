@@ -32,6 +32,9 @@ protected:
     virtual void detach() = 0;
     // The device as the status line names it, such as "port parallèle /dev/parport0".
     virtual QString deviceName() const = 0;
+    // Whether the device held is still the one the port names. Some go without failing a write, such
+    // as a file deleted while in use: they are looked at when an action begins.
+    virtual bool stillThere() const { return true; }
 
 private:
     bool reachAgain();
@@ -39,8 +42,7 @@ private:
     enum class State { detached, reached, stalled };
     State state = State::detached;
     bool retryDue = true; // the first write reaches the device
-    bool attaching = false;
-    QString problem; // empty until the module is first found out of reach
+    QString problem;      // empty until the module is first found out of reach
 };
 
 // The end of every message about a module out of reach: what the program does next.

@@ -14,8 +14,9 @@ public:
     // One French sentence for the window's status line: where the LEDs are driven,
     // or why the module cannot be reached and what to do about it.
     virtual QString description() const = 0;
-    // A device found out of reach is tried again at the next write, and only then: called when
-    // an action that writes begins, so that a sequence never tries it again halfway.
+    // A device found out of reach, or gone without failing a write, is tried again at the next
+    // write, and only then: called when an action that writes begins, so that a sequence never
+    // tries it again halfway.
     // A port whose device cannot be lost has nothing to do.
     virtual void tryAgainAtNextWrite() {}
 };

@@ -30,29 +30,8 @@ std::unique_ptr<Port> choosePort(const QByteArray&)
 #else
 
 #include "ftdi_port.h"
+#include "named_device_port.h"
 #include "ppdev_port.h"
-#include "serial_port.h"
-#include "stream_port.h"
-
-#include <climits>
-#include <cstdlib>
-#include <sys/stat.h>
-
-namespace {
-
-// The kernel names its serial lines tty… (ttyACM0, ttyUSB0, ttyS0) and its pseudo-terminals
-// /dev/pts/…, which board simulators use. udev names a board's line by links under
-// /dev/serial/by-id and by-path, which vanish while the board is unplugged.
-bool namesSerialLine(const QByteArray& path)
-{
-    if (path.startsWith("/dev/serial/by-id/") || path.startsWith("/dev/serial/by-path/"))
-        return true;
-    char resolved[PATH_MAX];
-    const QByteArray device = ::realpath(path.constData(), resolved) ? QByteArray(resolved) : path;
-    return device.sliced(device.lastIndexOf('/') + 1).startsWith("tty") || device.startsWith("/dev/pts/");
-}
-
-} // namespace
 
 std::unique_ptr<Port> choosePort(const QByteArray& argument)
 {
@@ -60,16 +39,7 @@ std::unique_ptr<Port> choosePort(const QByteArray& argument)
         return std::make_unique<PpdevPort>();
     if (argument == "ftdi")
         return std::make_unique<FtdiPort>();
-    struct stat info {};
-    const bool exists = ::stat(argument.constData(), &info) == 0;
-    // A folder is written to as a stream, whose open says what it is.
-    if (exists && (S_ISFIFO(info.st_mode) || S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)))
-        return std::make_unique<StreamPort>(argument);
-    if (!exists && !argument.startsWith("/dev/"))
-        return std::make_unique<StreamPort>(argument);
-    if (namesSerialLine(argument))
-        return std::make_unique<SerialPort>(argument);
-    return std::make_unique<PpdevPort>(argument);
+    return std::make_unique<NamedDevicePort>(argument);
 }
 
 #endif

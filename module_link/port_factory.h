@@ -7,9 +7,10 @@
 #include <QByteArray>
 #include <memory>
 
-// The port named by the --port argument: "ftdi" for the first FTDI adapter, a serial line
-// (tty…, or a link under /dev/serial), a parallel port, or a FIFO or file; with none, the first
-// parallel port, and never a device that was not named, since it may be wired to something else.
+// The port named by the --port argument: "ftdi" for the first FTDI adapter, otherwise a device
+// driven as what it is each time it is opened (a serial line, a parallel port, a FIFO or a file);
+// with none, the first parallel port, and never a device that was not named, since it may be wired
+// to something else.
 // On Windows, always the parallel port through the port-access DLL.
 // The path is used byte for byte, as the system gave it. Nothing is opened here: a port binds to
 // its device at the first write.

@@ -2,12 +2,10 @@
 #include "ppdev_port.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
-#include <QTimer>
-#include <atomic>
 #include <csignal>
 #include <fcntl.h>
+#include <future>
 #include <linux/parport.h>
 #include <linux/ppdev.h>
 #include <mutex>
@@ -35,31 +33,24 @@ void setUpClaimInterrupt()
 }
 
 // The claim sleeps for as long as another driver holds the port, so it runs on a thread of its
-// own. Meanwhile the window's thread waits in the event loop, as a hold does, so that the window
-// keeps repainting; user input stays queued until the claim is settled, so no other action starts
-// inside this one. That is simpler than an attach that completes later, which would have every
-// write ask whether the port is ready yet. Past the timeout the claim is interrupted, never left
-// waiting: the kernel holds one lock over every ppdev device while a claim waits, so a waiting
-// claim would keep the program that holds the port from ever releasing it.
+// own. The window's thread waits for it without running the event loop, so that no other handler
+// can start inside this one, and only about a frame, so that the window never visibly stalls: a free
+// port is claimed within microseconds, while a port that another driver holds stays held for
+// seconds, far longer than the window could wait, so a short wait reports it busy as a long one
+// would. Past the wait the claim is interrupted, never left waiting: the kernel holds one lock over
+// every ppdev device while a claim waits, so a waiting claim would keep the program that holds the
+// port from ever releasing it.
 int claimWithTimeout(int fd, std::chrono::milliseconds timeout)
 {
     setUpClaimInterrupt();
-    std::atomic<bool> settled = false;
-    int error = 0;
-    QEventLoop waiting;
-    std::thread claim([&] {
-        error = ::ioctl(fd, PPCLAIM) == 0 ? 0 : errno;
-        settled = true;
-        QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
-    });
-    QTimer::singleShot(timeout, &waiting, &QEventLoop::quit);
-    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    std::promise<int> outcome;
+    std::future<int> settled = outcome.get_future();
+    std::thread claim([&] { outcome.set_value(::ioctl(fd, PPCLAIM) == 0 ? 0 : errno); });
     // Sent again until it lands, since the thread may not have entered the claim yet.
-    while (!settled) {
+    for (auto wait = timeout; settled.wait_for(wait) != std::future_status::ready; wait = std::chrono::milliseconds(1))
         ::pthread_kill(claim.native_handle(), SIGURG);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
     claim.join();
+    const int error = settled.get();
     return error == EINTR ? claimTimedOut : error;
 }
 
@@ -106,8 +97,7 @@ QString PpdevPort::openProblem(const QByteArray& rawPath, int error, const QStri
 QString PpdevPort::claimProblem(const QByteArray& path, int error)
 {
     if (error == EWOULDBLOCK)
-        return QStringLiteral("Le port parallèle %1 est déjà utilisé par un autre programme : fermer celui-ci ; %2")
-            .arg(shownPath(path), lookedForAgain);
+        return usedByAnotherProgram(QStringLiteral("Le port parallèle"), path);
     if (error == EBUSY)
         return QStringLiteral("Le port parallèle %1 est occupé par un autre pilote (imprimante ?) : "
                               "le libérer ; %2")
@@ -115,35 +105,39 @@ QString PpdevPort::claimProblem(const QByteArray& path, int error)
     return unusable(path, error);
 }
 
+namespace {
+const Ppdev ppdev;
+} // namespace
+
 PpdevPort::PpdevPort(QByteArray path)
-    : DevicePort(std::move(path))
+    : DevicePort(std::move(path), ppdev)
 {
 }
 
-DevicePort::Opened PpdevPort::open()
+DeviceKind::Opened Ppdev::open(const QByteArray& path) const
 {
     const int port = ::open(path.constData(), O_RDWR | O_CLOEXEC);
     if (port < 0)
-        return {-1, openProblem(path, errno)};
+        return {-1, PpdevPort::openProblem(path, errno)};
     if (!lockPort(port)) {
         const int error = errno;
         ::close(port);
-        return {-1, claimProblem(path, error)};
+        return {-1, PpdevPort::claimProblem(path, error)};
     }
     if (const int error = claimWithTimeout(port, claimTimeout); error != 0) {
         ::close(port);
-        return {-1, claimProblem(path, error == claimTimedOut ? EBUSY : error)};
+        return {-1, PpdevPort::claimProblem(path, error == claimTimedOut ? EBUSY : error)};
     }
     return {port, {}};
 }
 
-bool PpdevPort::put(int fd, std::uint8_t value)
+bool Ppdev::put(int fd, std::uint8_t value) const
 {
     unsigned char data = value;
     return ::ioctl(fd, PPWDATA, &data) == 0;
 }
 
-QString PpdevPort::deviceName() const
+QString Ppdev::name(const QByteArray& path) const
 {
     return QStringLiteral("port parallèle %1").arg(shownPath(path));
 }

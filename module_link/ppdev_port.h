@@ -6,11 +6,21 @@
 
 #include <chrono>
 
+// How a parallel port is opened, claimed and written to through ppdev.
+class Ppdev final : public DeviceKind {
+public:
+    // How long the window's thread waits for the claim of a port before giving up on it: about a frame.
+    static constexpr std::chrono::milliseconds claimTimeout{15};
+
+    Opened open(const QByteArray& path) const override;
+    bool put(int fd, std::uint8_t value) const override;
+    QString name(const QByteArray& path) const override;
+};
+
+// A parallel port named as such, which is never taken for another kind of device.
 class PpdevPort : public DevicePort {
 public:
     static constexpr auto defaultPath = "/dev/parport0";
-    // How long to wait for a port that another driver holds before giving up on it.
-    static constexpr std::chrono::milliseconds claimTimeout{1000};
 
     explicit PpdevPort(QByteArray path = defaultPath);
 
@@ -22,9 +32,4 @@ public:
     // A claim refused with EWOULDBLOCK: another program, such as a second VOYANTIX, uses the port.
     static QString openProblem(const QByteArray& path, int error, const QString& usbPrinters = usbPrinterFolder);
     static QString claimProblem(const QByteArray& path, int error);
-
-protected:
-    Opened open() override;
-    bool put(int fd, std::uint8_t value) override;
-    QString deviceName() const override;
 };

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Which back-end --port picks for the device it names.
 #include "port_factory.h"
+#include "pseudo_terminal.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 class PortChoiceTest : public QObject {
     Q_OBJECT
 private slots:
     void backEndChoice_data();
     void backEndChoice();
+    void deviceThatAppearsLater_data();
+    void deviceThatAppearsLater();
     void portArgument_data();
     void portArgument();
 };
@@ -30,6 +35,7 @@ void PortChoiceTest::backEndChoice_data()
                                                 << "port série /dev/serial/by-id/usb-Arduino_Uno_8573-if00";
     QTest::newRow("board unplugged, by its place") << "/dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0"
                                                    << "port série /dev/serial/by-path/pci-0000:00:14.0-usb-0:2:1.0";
+    QTest::newRow("board unplugged, by a udev rule's name") << "/dev/voyantix-absent" << "port série /dev/voyantix-absent";
     QTest::newRow("folder") << "/dev" << "flux d'octets /dev";
 }
 // clang-format on
@@ -43,6 +49,58 @@ void PortChoiceTest::backEndChoice()
              QStringLiteral("Voyants à l'écran. Module attendu sur le %1 : "
                             "« Test de la liaison » le vérifie.")
                  .arg(device));
+}
+
+// A device named before it is there driven as its name suggested, not as what it is: a board's line
+// written to as a cooked byte stream, or taken for a parallel port; a FIFO taken for a serial line.
+void PortChoiceTest::deviceThatAppearsLater_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("fifo"); // what appears: a FIFO, or a board's line (a link to a pseudo-terminal)
+    QTest::newRow("board, outside /dev") << QDir::tempPath() << "board" << false;
+    QTest::newRow("board, by a udev rule's name") << "/dev/shm"
+                                                  << "voyantix" << false;
+    QTest::newRow("FIFO, named as a line") << "/dev/shm"
+                                           << "ttyLEDS" << true;
+}
+
+void PortChoiceTest::deviceThatAppearsLater()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, name);
+    QFETCH(bool, fifo);
+    QTemporaryDir dir(folder + QStringLiteral("/voyantix-XXXXXX"));
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    auto port = choosePort(QFile::encodeName(path));
+    QVERIFY(!port->write(1));
+    PseudoTerminal line;
+    QVERIFY(!line.slave.isEmpty());
+    int reader = -1;
+    if (fifo) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        reader = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    } else {
+        QVERIFY(QFile::link(line.slave, path));
+    }
+    port->tryAgainAtNextWrite();
+    QVERIFY2(port->write(10), qPrintable(port->description()));
+    QCOMPARE(port->description(),
+             QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du %1 %2.")
+                 .arg(fifo ? QStringLiteral("flux d'octets") : QStringLiteral("port série"), path));
+    if (fifo) {
+        char got[4] = {};
+        QCOMPARE(::read(reader, got, sizeof got), ssize_t(1));
+        QCOMPARE(got[0], '\n');
+        ::close(reader);
+    } else {
+        // Raw: a newline arrives alone, not after a carriage return; and the line is this program's alone.
+        QCOMPARE(line.receive(1), QByteArray("\n"));
+        const termios settings = line.lineSettings();
+        QCOMPARE(::cfgetospeed(&settings), speed_t(B9600));
+        QVERIFY(line.takenExclusively());
+    }
 }
 
 // The device named on the command line missed, or another argument taken for it.

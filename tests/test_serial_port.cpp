@@ -4,7 +4,7 @@
 #include "open_descriptors.h"
 #include "port_factory.h"
 #include "pseudo_terminal.h"
-#include "serial_port.h"
+#include "serial_line.h"
 #include "virtual_clock.h"
 
 #include <QTemporaryDir>
@@ -96,7 +96,7 @@ void SerialPortTest::missingSerialBoard()
     auto port = choosePort(QFile::encodeName(path));
     QVERIFY(!port->write(255));
     QCOMPARE(port->description(),
-             SerialPort::problem(QFile::encodeName(path), ENOENT)
+             SerialLine::problem(QFile::encodeName(path), ENOENT)
                  + QStringLiteral(" Les voyants s'allument seulement à l'écran."));
 }
 
@@ -118,7 +118,7 @@ void SerialPortTest::serialProblems()
     QFETCH(int, error);
     QFETCH(QString, says);
     const QString path = QStringLiteral("/dev/ttyACM0");
-    const QString problem = SerialPort::problem(QFile::encodeName(path), error);
+    const QString problem = SerialLine::problem(QFile::encodeName(path), error);
     QVERIFY2(problem.contains(says), qPrintable(problem));
     QVERIFY(problem.contains(path));
 }
@@ -160,7 +160,8 @@ void SerialPortTest::secondProgramOnTheSameLine()
     QCOMPARE(line.receive(1), QByteArray("\x04"));
 }
 
-// A board's line left raw at 9600 baud after the program, for the next program that uses it.
+// A board's line left raw at 9600 baud, or taken for one program alone, after the program, for the
+// next program that uses it.
 void SerialPortTest::lineSettingsPutBack_data()
 {
     QTest::addColumn<int>("ending"); // 0: the port let go; -1: quick_exit, as FIN and closing the window; or a signal
@@ -186,6 +187,7 @@ void SerialPortTest::lineSettingsPutBack()
         QVERIFY(port->write(0));
         const termios during = line.lineSettings();
         QCOMPARE(::cfgetospeed(&during), speed_t(B9600));
+        QVERIFY(line.takenExclusively());
     } else {
         const pid_t program = ::fork();
         if (program == 0) {
@@ -206,7 +208,9 @@ void SerialPortTest::lineSettingsPutBack()
         QCOMPARE(WEXITSTATUS(status), ending < 0 ? EXIT_SUCCESS : 128 + ending);
     }
     const termios after = line.lineSettings();
+    const bool takenAfter = line.takenExclusively();
     ::close(watcher);
+    QVERIFY(!takenAfter);
     QCOMPARE(::cfgetospeed(&after), ::cfgetospeed(&before));
     QCOMPARE(after.c_iflag, before.c_iflag);
     QCOMPARE(after.c_oflag, before.c_oflag);

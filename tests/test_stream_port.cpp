@@ -23,6 +23,9 @@ private slots:
     void pathUsedByteForByte();
     void fifoReaderGoesAndComesBack();
     void fifoThatStopsReadingIsKept();
+    void secondProgramOnTheSameStream_data();
+    void secondProgramOnTheSameStream();
+    void fileDeletedWhileInUse();
 };
 
 namespace {
@@ -183,6 +186,68 @@ void StreamPortTest::fifoThatStopsReadingIsKept()
     QCOMPARE(got, '\x09');
     QVERIFY(!module.missedTheModule());
     ::close(reader);
+}
+
+// Two programs on one file or FIFO, their counts mixed (1, 2, 3, 1, 4, 2…).
+void StreamPortTest::secondProgramOnTheSameStream_data()
+{
+    QTest::addColumn<bool>("fifo");
+    QTest::newRow("regular file") << false;
+    QTest::newRow("FIFO") << true;
+}
+
+void StreamPortTest::secondProgramOnTheSameStream()
+{
+    QFETCH(bool, fifo);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("leds");
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(fifo ? ::mkfifo(name.constData(), 0600) : ::close(::creat(name.constData(), 0600)), 0);
+    const int reader = fifo ? ::open(name.constData(), O_RDONLY | O_NONBLOCK) : -1;
+    auto first = choosePort(name);
+    QVERIFY(first->write(1));
+    auto second = choosePort(name);
+    QVERIFY(!second->write(2));
+    QCOMPARE(second->description(),
+             QStringLiteral("Le flux %1 est déjà utilisé par un autre programme : fermer celui-ci ; le module "
+                            "sera recherché de nouveau à la prochaine action. Les voyants s'allument seulement "
+                            "à l'écran.")
+                 .arg(path));
+    QVERIFY(first->write(3));
+    first.reset();
+    second->tryAgainAtNextWrite();
+    QVERIFY(second->write(4));
+    QByteArray received(8, '\0');
+    if (fifo)
+        received.resize(std::max<ssize_t>(::read(reader, received.data(), received.size()), 0));
+    else
+        received = readAll(path);
+    ::close(reader);
+    QCOMPARE(received, QByteArray("\x01\x03\x04"));
+}
+
+// A file deleted while in use still reported as driven, its bytes going to the deleted file.
+void StreamPortTest::fileDeletedWhileInUse()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("leds");
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(::close(::creat(name.constData(), 0600)), 0);
+    VirtualClock clock;
+    Module_DLL module(choosePort(name), clock);
+    module.writeByte(1);
+    QVERIFY(QFile::remove(path));
+    module.beginWritingAction();
+    module.writeByte(2);
+    QVERIFY(module.missedTheModule());
+    QVERIFY2(module.status().startsWith(QStringLiteral("Le flux %1 n'existe pas").arg(path)),
+             qPrintable(module.status()));
+    QCOMPARE(descriptorsOn(path + QStringLiteral(" (deleted)")), 0);
+    QCOMPARE(::close(::creat(name.constData(), 0600)), 0);
+    module.beginWritingAction();
+    module.writeByte(3);
+    QCOMPARE(readAll(path), QByteArray("\x03"));
+    QVERIFY(module.status().startsWith(QStringLiteral("Voyants à l'écran et sur le module")));
 }
 
 QTEST_MAIN(StreamPortTest)

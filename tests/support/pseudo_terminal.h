@@ -51,6 +51,17 @@ public:
         return settings;
     }
 
+    // Whether the line is taken for one program alone (TIOCEXCL), which keeps every other
+    // program but root's from opening it.
+    bool takenExclusively() const
+    {
+        int exclusive = 0;
+        const int fd = ::open(slave.toLocal8Bit().constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        ::ioctl(fd, TIOCGEXCL, &exclusive);
+        ::close(fd);
+        return exclusive != 0;
+    }
+
     // Hangs up every open of the line, as an unplugged board does; the line can be opened again.
     void hangUp() const
     {

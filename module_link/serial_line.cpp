@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "serial_port.h"
+#include "serial_line.h"
 
 #include "line_settings.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -32,33 +31,22 @@ bool setRawLine(int fd)
 // Another program on the same line would mix its bytes with these. The line is taken for this
 // program alone (TIOCEXCL), which root may still open, so it is locked too: every VOYANTIX asks
 // for that lock, as root or not.
-bool takeLine(int fd)
+bool lockLine(int fd)
 {
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         errno = EBUSY;
         return false;
     }
-    return ::ioctl(fd, TIOCEXCL) == 0;
+    return true;
 }
 
 } // namespace
 
-SerialPort::SerialPort(QByteArray path)
-    : DevicePort(std::move(path))
-{
-}
-
-SerialPort::~SerialPort()
-{
-    SerialPort::detach();
-}
-
-QString SerialPort::problem(const QByteArray& rawPath, int error)
+QString SerialLine::problem(const QByteArray& rawPath, int error)
 {
     const QString path = shownPath(rawPath);
     if (error == EBUSY)
-        return QStringLiteral("Le port série %1 est déjà utilisé par un autre programme : fermer celui-ci ; %2")
-            .arg(path, lookedForAgain);
+        return usedByAnotherProgram(QStringLiteral("Le port série"), rawPath);
     if (error == EACCES || error == EPERM)
         return QStringLiteral("Accès refusé à %1 : ajouter l'utilisateur au groupe dialout, "
                               "puis rouvrir la session.")
@@ -71,32 +59,28 @@ QString SerialPort::problem(const QByteArray& rawPath, int error)
     return QStringLiteral("Ligne série %1 inutilisable (%2).").arg(path, systemError(error));
 }
 
-DevicePort::Opened SerialPort::open()
+DeviceKind::Opened SerialLine::open(const QByteArray& path) const
 {
     // O_NOCTTY: the board must never become the program's controlling terminal.
     // O_NONBLOCK: neither the open nor a write may wait on the line and freeze the window.
     const int line = ::open(path.constData(), O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (line < 0)
         return {-1, problem(path, errno)};
-    if (!takeLine(line) || !keepLineSettings(line) || !setRawLine(line)) {
+    if (!lockLine(line) || !takeLine(line) || !setRawLine(line)) {
         const int error = errno;
-        restoreLineSettings(line);
+        giveLineBack(line);
         ::close(line);
         return {-1, problem(path, error)};
     }
     return {line, {}};
 }
 
-void SerialPort::detach()
+void SerialLine::release(int fd) const
 {
-    if (fd >= 0) {
-        ::ioctl(fd, TIOCNXCL);
-        restoreLineSettings(fd);
-    }
-    DevicePort::detach();
+    giveLineBack(fd);
 }
 
-QString SerialPort::deviceName() const
+QString SerialLine::name(const QByteArray& path) const
 {
     return QStringLiteral("port série %1").arg(shownPath(path));
 }

@@ -5,17 +5,14 @@
 
 #include "device_port.h"
 
-class SerialPort : public DevicePort {
+class SerialLine final : public DeviceKind {
 public:
-    explicit SerialPort(QByteArray path);
-    ~SerialPort() override;
-
     // What the status line says when the line cannot be opened, taken or set up (an errno).
     static QString problem(const QByteArray& path, int error);
 
-protected:
-    Opened open() override;
+    // Takes only a terminal: anything else is "no serial line".
+    Opened open(const QByteArray& path) const override;
     // Puts the line's settings back as they were, and lets another program take it.
-    void detach() override;
-    QString deviceName() const override;
+    void release(int fd) const override;
+    QString name(const QByteArray& path) const override;
 };
