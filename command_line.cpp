@@ -75,7 +75,9 @@ void addOptions(QCommandLineParser& parser, QtOptions qtOptions, QCommandLineOpt
 {
     parser.setApplicationDescription(
         QStringLiteral("Nombres binaires et codes des caractères sur les huit voyants du module VOYANTIX."));
-    parser.addHelpOption();
+    // Qt's own help options are described in English only.
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Afficher cette aide.")});
+    parser.addOption({QStringLiteral("help-all"), QStringLiteral("Afficher cette aide et les options de Qt.")});
     parser.addVersionOption();
     parser.addOption({QStringLiteral("port"),
                       QStringLiteral("Périphérique du module : un port parallèle (/dev/parport1…), une carte série USB "
