@@ -16,25 +16,27 @@ class ScratchSettings {
 public:
     explicit ScratchSettings(const QByteArray& contents)
     {
-        if (copy.open()) {
-            copy.write(contents);
-            copy.close();
-        }
+        made = copy.open() && copy.write(contents) == contents.size();
+        copy.close();
         settings.emplace(copy.fileName(), QSettings::IniFormat);
     }
 
-    QSettings& operator*() { return *settings; }
+    // Without its copy, the file's other settings would be lost at the next write.
+    bool wasMade() const { return made; }
     QSettings* operator->() { return &*settings; }
 
-    QByteArray contents()
+    std::optional<QByteArray> contents()
     {
         settings->sync();
         QFile written(copy.fileName());
-        return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+        if (!made || !written.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return written.readAll();
     }
 
 private:
     QTemporaryFile copy;
+    bool made = false;
     std::optional<QSettings> settings;
 };
 
@@ -56,7 +58,7 @@ bool KeptChoice::value() const
     if (read.access != SettingsAccess::Done)
         return byDefault;
     ScratchSettings settings(read.contents);
-    if (settings->status() != QSettings::NoError)
+    if (!settings.wasMade() || settings->status() != QSettings::NoError)
         return byDefault;
     // The words the program writes and their usual spellings by hand; any other text is a damaged file.
     const QString kept = settings->value(key).toString();
@@ -77,7 +79,8 @@ void KeptChoice::keep(bool chosen)
     if (access == SettingsAccess::Done) {
         ScratchSettings settings(read.contents);
         settings->setValue(key, chosen);
-        access = writeSettingsFile(settingsFile, settings.contents());
+        const std::optional<QByteArray> contents = settings.contents();
+        access = contents ? writeSettingsFile(settingsFile, *contents) : SettingsAccess::Failed;
     }
     if (access == SettingsAccess::Done || told)
         return;
