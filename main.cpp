@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts VOYANTIX: reads the command line, builds the real port and clock, shows the window.
 #include "appearance.h"
+#include "command_line.h"
 #include "form1.h"
 #include "module_dll.h"
 #include "port_factory.h"
 #include "steady_clock.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStandardPaths>
 #include <cstdio>
@@ -17,35 +17,19 @@ int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("voyantix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VOYANTIX_VERSION));
-    QCommandLineParser parser;
-    const QCommandLineOption portOption(
-        QStringLiteral("port"),
-        QStringLiteral("Périphérique du module : un port parallèle (/dev/parport1…), une carte série USB "
-                       "(/dev/ttyACM0, /dev/ttyUSB0…), « ftdi » pour le premier adaptateur FTDI FT232R ou "
-                       "FT245R, ou un FIFO ou un fichier qui reçoit chaque octet. Par défaut : /dev/parport0."),
-        QStringLiteral("périphérique"));
     {
-        // --help and --version answer before the window system is reached, so also over SSH.
+        // The help, the version and every mistake answer before the window system is reached, so also over SSH.
         QCoreApplication withoutDisplay(argc, argv);
         installQtTexts(withoutDisplay);
-        parser.setApplicationDescription(
-            QStringLiteral("Nombres binaires et codes des caractères sur les huit voyants du module VOYANTIX."));
-        const QCommandLineOption help = parser.addHelpOption();
-        const QCommandLineOption version = parser.addVersionOption();
-        parser.addOption(portOption);
-        parser.parse(QCoreApplication::arguments());
-        if (parser.isSet(help))
-            parser.showHelp();
-        if (parser.isSet(version))
-            parser.showVersion();
+        readCommandLine(QCoreApplication::arguments(), QtOptions::StillThere);
     }
 
     QApplication app(argc, argv);
     // The desktop matches the window to its menu entry, and so shows the program's icon.
     QApplication::setDesktopFileName(QStringLiteral("voyantix"));
     setUpAppearance(app);
-    // Only once QApplication has taken out its own options (-platform, -style…) is a wrong option refused.
-    parser.process(app);
+    // A Qt option written in a way Qt does not read (--platform=xcb) is still there.
+    readCommandLine(QCoreApplication::arguments(), QtOptions::TakenOut);
 
     SteadyClock clock;
     // The path's own bytes, which the parser's text may have altered.

@@ -8,34 +8,93 @@ class CommandLineTest : public QObject {
 private slots:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
+    void refusedWithoutADisplay_data();
+    void refusedWithoutADisplay();
 };
 
-// --help or --version aborting where no window system can be reached, or no longer in French.
-void CommandLineTest::answersWithoutADisplay_data()
-{
-    QTest::addColumn<QString>("option");
-    QTest::addColumn<QStringList>("printed");
-    QTest::newRow("help") << "--help"
-                          << QStringList{"Utilisation : ", "Nombres binaires et codes des caractères",
-                                         "Options :", "Afficher les informations de version.", "--port <périphérique>"};
-    QTest::newRow("version") << "--version" << QStringList{"voyantix " VOYANTIX_VERSION "\n"};
-}
+namespace {
 
-void CommandLineTest::answersWithoutADisplay()
+struct Run {
+    int exitCode;
+    QString output;
+    QString errors;
+};
+
+// The built program with an empty environment but the pupil's language: no display, no Qt platform chosen.
+Run runWithoutADisplay(const QStringList& arguments)
 {
-    QFETCH(QString, option);
-    QFETCH(QStringList, printed);
     QProcessEnvironment noDisplay;
     noDisplay.insert(QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8"));
     QProcess voyantix;
     voyantix.setProcessEnvironment(noDisplay);
-    voyantix.start(QStringLiteral(VOYANTIX_BINARY), {option});
-    QVERIFY(voyantix.waitForFinished());
-    const QString output = QString::fromUtf8(voyantix.readAllStandardOutput());
-    QVERIFY2(voyantix.exitStatus() == QProcess::NormalExit && voyantix.exitCode() == 0,
-             voyantix.readAllStandardError().constData());
+    voyantix.start(QStringLiteral(VOYANTIX_BINARY), arguments);
+    if (!voyantix.waitForFinished())
+        return {-1, {}, QStringLiteral("still running")};
+    return {voyantix.exitStatus() == QProcess::NormalExit ? voyantix.exitCode() : -1,
+            QString::fromUtf8(voyantix.readAllStandardOutput()), QString::fromUtf8(voyantix.readAllStandardError())};
+}
+
+const QString portTakes = QStringLiteral(
+    "--port attend le périphérique du module, par exemple --port /dev/parport1, --port /dev/ttyACM0 ou --port ftdi.");
+
+} // namespace
+
+// --help, --help-all or --version aborting where no window system can be reached, no longer in French,
+// or Qt's own options (and their values) refused or taken for a stray argument.
+void CommandLineTest::answersWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("printed");
+    QTest::newRow("help") << QStringList{"--help"}
+                          << QStringList{"Utilisation : ", "Nombres binaires et codes des caractères",
+                                         "Options :", "Afficher les informations de version.", "--port <périphérique>"};
+    QTest::newRow("help-all") << QStringList{"--help-all"}
+                              << QStringList{"Utilisation : ", "--port <périphérique>", "--platform <", "--style <",
+                                             "--display <"};
+    QTest::newRow("version") << QStringList{"--version"} << QStringList{"voyantix " VOYANTIX_VERSION "\n"};
+    QTest::newRow("Qt's options") << QStringList{"-platform", "offscreen", "-style", "fusion",
+                                                 "--reverse", "-display",  ":9",     "--version"}
+                                  << QStringList{"voyantix " VOYANTIX_VERSION "\n"};
+    QTest::newRow("Qt's joined values") << QStringList{"-style=fusion", "--stylesheet=a.qss", "--version"}
+                                        << QStringList{"voyantix " VOYANTIX_VERSION "\n"};
+}
+
+void CommandLineTest::answersWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, printed);
+    const Run run = runWithoutADisplay(arguments);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
     for (const QString& text : printed)
-        QVERIFY2(output.contains(text), qPrintable(output));
+        QVERIFY2(run.output.contains(text), qPrintable(run.output));
+}
+
+// A wrong command line that aborts on the missing display instead of saying what is wrong, or an
+// empty or stray path that silently falls back to the first parallel port.
+void CommandLineTest::refusedWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said");
+    // clang-format off
+    QTest::newRow("unknown option")      << QStringList{"--bogus"}             << "Option inconnue \"bogus\".";
+    QTest::newRow("port without value")  << QStringList{"--port"}              << "Valeur manquante après \"--port\".";
+    QTest::newRow("Qt's option without value") << QStringList{"-platform"}     << "Valeur manquante après \"--platform\".";
+    QTest::newRow("empty port")          << QStringList{"--port", ""}          << portTakes;
+    QTest::newRow("empty joined port")   << QStringList{"--port="}             << portTakes;
+    QTest::newRow("bare argument")       << QStringList{"/tmp/x"}              << "Argument inattendu « /tmp/x ». " + portTakes;
+    QTest::newRow("after --")            << QStringList{"--", "--port"}        << "Argument inattendu « --port ». " + portTakes;
+    QTest::newRow("before --help")       << QStringList{"/tmp/x", "--help"}    << "Argument inattendu « /tmp/x ». " + portTakes;
+    // clang-format on
+}
+
+void CommandLineTest::refusedWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    const Run run = runWithoutADisplay(arguments);
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.errors, QStringLiteral("voyantix: ") + said + QLatin1Char('\n'));
+    QCOMPARE(run.output, QString());
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

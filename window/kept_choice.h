@@ -3,18 +3,25 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class KeptChoice {
 public:
-    // An empty file name keeps nothing, as in the tests that do not ask for it.
-    KeptChoice(QString settingsFile, QString key, bool byDefault);
+    // Told why, in French for the status line, the first time a choice cannot be kept for the next start.
+    using CannotKeep = std::function<void(const QString& why)>;
 
-    // The choice last kept; the default where the file is missing, unreadable or damaged.
+    // An empty file name keeps nothing, as in the tests that do not ask for it.
+    KeptChoice(QString settingsFile, QString key, bool byDefault, CannotKeep cannotKeep = {});
+
+    // The choice last kept; the default where the file is missing, unreadable, damaged or no regular file.
     bool value() const;
-    void keep(bool chosen) const;
+    // Where the file is no regular file or cannot be written, the choice holds for this run only.
+    void keep(bool chosen);
 
 private:
     QString settingsFile;
     QString key;
     bool byDefault;
+    CannotKeep cannotKeep;
+    bool told = false;
 };

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "command_line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct QtOption {
+    const char* name;
+    const char* valueName; // none for an option that takes no value
+    const char* description;
+};
+
+// The options QApplication takes out of the command line itself, with one dash or two (Qt 6, X11 included).
+// clang-format off
+constexpr QtOption qtOptionTable[] = {
+    {"platform",           "plateforme", "Affichage de Qt : xcb, wayland, offscreen…"},
+    {"platformpluginpath", "dossier",    "Dossier des modules d'affichage de Qt."},
+    {"platformtheme",      "thème",      "Thème du bureau pour Qt."},
+    {"plugin",             "module",     "Module de Qt à charger en plus."},
+    {"display",            "écran",      "Écran X11 où ouvrir la fenêtre, par exemple :0."},
+    {"name",               "nom",        "Nom du programme pour X11."},
+    {"qwindowgeometry",    "géométrie",  "Taille et place de la fenêtre, par exemple 100x100+50+50."},
+    {"geometry",           "géométrie",  "Comme --qwindowgeometry, sous X11."},
+    {"qwindowtitle",       "titre",      "Titre de la fenêtre."},
+    {"title",              "titre",      "Comme --qwindowtitle, sous X11."},
+    {"qwindowicon",        "icône",      "Icône de la fenêtre."},
+    {"icon",               "icône",      "Comme --qwindowicon, sous X11."},
+    {"session",            "session",    "Session du bureau à reprendre."},
+    {"style",              "style",      "Style des contrôles de Qt."},
+    {"stylesheet",         "fichier",    "Feuille de style de Qt."},
+    {"reverse",            nullptr,      "Fenêtre de droite à gauche, pour la mise au point."},
+    {"widgetcount",        nullptr,      "Nombre de contrôles à la fin, pour la mise au point."},
+    {"testability",        nullptr,      "Bibliothèque de test de Qt."},
+};
+// clang-format on
+
+const QString portTakes = QStringLiteral(
+    "--port attend le périphérique du module, par exemple --port /dev/parport1, --port /dev/ttyACM0 ou --port ftdi.");
+
+const QtOption* qtOption(QStringView name)
+{
+    for (const QtOption& option : qtOptionTable) {
+        if (name == QLatin1String(option.name))
+            return &option;
+    }
+    return nullptr;
+}
+
+// Qt's options are also written with one dash, which the parser reads as letters run together (-hv):
+// the parser gets them with two.
+QStringList withQtOptionsSpelledLong(QStringList arguments)
+{
+    for (qsizetype index = 1; index < arguments.size(); ++index) {
+        QString& argument = arguments[index];
+        if (argument == QLatin1String("--"))
+            break;
+        if (!argument.startsWith(QLatin1Char('-')) || argument.startsWith(QLatin1String("--")))
+            continue;
+        const QtOption* option = qtOption(QStringView(argument).sliced(1).split(QLatin1Char('=')).first());
+        if (!option)
+            continue;
+        argument.prepend(QLatin1Char('-'));
+        // A value that starts with a dash is still the value.
+        if (option->valueName && !argument.contains(QLatin1Char('=')))
+            ++index;
+    }
+    return arguments;
+}
+
+void addOptions(QCommandLineParser& parser, QtOptions qtOptions, QCommandLineOption::Flags qtFlags)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("Nombres binaires et codes des caractères sur les huit voyants du module VOYANTIX."));
+    // Qt's own help options are described in English only.
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Afficher cette aide.")});
+    parser.addOption({QStringLiteral("help-all"), QStringLiteral("Afficher cette aide et les options de Qt.")});
+    parser.addVersionOption();
+    parser.addOption({QStringLiteral("port"),
+                      QStringLiteral("Périphérique du module : un port parallèle (/dev/parport1…), une carte série USB "
+                                     "(/dev/ttyACM0, /dev/ttyUSB0…), « ftdi » pour le premier adaptateur FTDI FT232R "
+                                     "ou FT245R, ou un FIFO ou un fichier qui reçoit chaque octet. Par défaut : "
+                                     "/dev/parport0."),
+                      QStringLiteral("périphérique")});
+    if (qtOptions == QtOptions::TakenOut)
+        return;
+    for (const QtOption& qt : qtOptionTable) {
+        QCommandLineOption option(QLatin1String(qt.name), QString::fromUtf8(qt.description),
+                                  QString::fromUtf8(qt.valueName ? qt.valueName : ""));
+        option.setFlags(qtFlags);
+        parser.addOption(option);
+    }
+}
+
+[[noreturn]] void refuse(const QString& why)
+{
+    std::fputs(qPrintable(QCoreApplication::applicationName() + QStringLiteral(": ") + why + QLatin1Char('\n')),
+               stderr);
+    std::exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+void readCommandLine(const QStringList& arguments, QtOptions qtOptions)
+{
+    QCommandLineParser parser;
+    addOptions(parser, qtOptions, QCommandLineOption::HiddenFromHelp);
+    if (!parser.parse(withQtOptionsSpelledLong(arguments)))
+        refuse(parser.errorText());
+    // Any other argument would be a path meant for --port, and the LEDs would go to the default port instead.
+    if (!parser.positionalArguments().isEmpty())
+        refuse(QStringLiteral("Argument inattendu « %1 ». ").arg(parser.positionalArguments().first()) + portTakes);
+    if (parser.isSet(QStringLiteral("port")) && parser.value(QStringLiteral("port")).isEmpty())
+        refuse(portTakes);
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        QCommandLineParser withQtOptions;
+        addOptions(withQtOptions, qtOptions, {});
+        withQtOptions.showHelp();
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp();
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+}
