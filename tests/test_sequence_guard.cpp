@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A running sequence as every route into the window meets it: assistive technology's presses and edits, drops.
+// A running sequence as every route into the window meets it: assistive technology's presses and edits, drops;
+// what stays at hand meanwhile: "Arrêter" and Escape, the large window, "FIN".
 #include "form_fixture.h"
 #include "led_sequences.h"
+#include "led_strip.h"
+#include "led_window.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -23,6 +26,12 @@ private slots:
     void nothingStartsWhileTheResultWaits();
     void inputDuringSequence_data();
     void inputDuringSequence();
+    void stop_data();
+    void stop();
+    void stopAtTheEdges_data();
+    void stopAtTheEdges();
+    void largeWindowDuringASequence_data();
+    void largeWindowDuringASequence();
 };
 
 namespace {
@@ -316,6 +325,217 @@ void SequenceGuardTest::inputDuringSequence()
     QCOMPARE(f.panelControls(), shown);
     QCOMPARE(f.control<QLineEdit>("Text2")->text(), QStringLiteral("10"));
     QVERIFY(f.option(0)->isChecked());
+}
+
+namespace {
+
+// A sequence of each kind: the clicks that show its panel, and its start.
+struct Played {
+    const char* name;
+    QStringList setUpClicks;
+    QString start;
+};
+const Played played[] = {
+    {"link test", {}, "Test"},
+    {"count", {"Command2"}, "Command7"},
+    {"chaser", {"Command3"}, "Command9"},
+    {"letter", {"Command5", "Command11"}, "Command12"},
+};
+
+// The window with a count of 3 at 1 s ready, the word INCA to be drawn, and the panel of a sequence
+// shown; the sequence then started, its holds passed only when the test says.
+void startHeld(FormFixture& f, const Played& sequence)
+{
+    f.control<QLineEdit>("Text2")->setText(QStringLiteral("3"));
+    f.nextWord(QStringLiteral("INCA"));
+    f.clickInTurn(sequence.setUpClicks);
+    f.port->writes.clear();
+    f.clock.holdsPassAtOnce = false;
+    f.click(sequence.start);
+}
+
+enum class StopRoute { Button, Escape, ScreenReader, EscapeInATextBox };
+
+void stopBy(FormFixture& f, StopRoute route)
+{
+    auto* stop = f.control<QAbstractButton>("arreter");
+    switch (route) {
+    case StopRoute::Button:
+        QTest::mouseClick(stop, Qt::LeftButton);
+        break;
+    case StopRoute::Escape:
+        QTest::keyClick(&f.form, Qt::Key_Escape);
+        break;
+    case StopRoute::ScreenReader:
+        pressThroughAccessibility({stop});
+        break;
+    case StopRoute::EscapeInATextBox:
+        QTest::keyClick(f.control("Text2"), Qt::Key_Escape);
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(StopRoute)
+
+// A sequence that cannot be stopped short of "FIN", a byte written after "Arrêter", LEDs changed by it, or a
+// panel left as during the sequence; a game that "Arrêter" cannot leave.
+void SequenceGuardTest::stop_data()
+{
+    QTest::addColumn<int>("sequence");
+    QTest::addColumn<StopRoute>("route");
+    const std::pair<const char*, StopRoute> routes[] = {
+        {"Arrêter", StopRoute::Button},
+        {"Escape", StopRoute::Escape},
+        {"screen reader", StopRoute::ScreenReader},
+        {"Escape in a text box", StopRoute::EscapeInATextBox},
+    };
+    for (int sequence = 0; sequence < int(std::size(played)); ++sequence) {
+        for (const auto& [name, route] : routes)
+            QTest::addRow("%s, %s", played[sequence].name, name) << sequence << route;
+    }
+}
+
+void SequenceGuardTest::stop()
+{
+    QFETCH(int, sequence);
+    QFETCH(StopRoute, route);
+    const Played& what = played[sequence];
+    const bool game = what.start == QLatin1String("Command12");
+    FormFixture f;
+    QVERIFY(f.activate());
+    auto* stopButton = f.control("arreter");
+    QVERIFY(!stopButton->isVisible()); // nothing to stop yet
+    startHeld(f, what);
+    QVERIFY(stopButton->isVisible());
+    const QStringList panel = f.panelControls();
+    f.clock.passHold();
+    const QList<int> before = f.port->bytes();
+    if (route == StopRoute::EscapeInATextBox)
+        f.control("Text2")->setFocus();
+    stopBy(f, route);
+    f.clock.passAllHolds();
+    if (game) {
+        QCOMPARE(f.port->bytes(), before + QList<int>{0}); // the LEDs go dark as the game ends
+        QCOMPARE(sorted(f.panelControls()), sorted(alwaysShown + modeButtons));
+    } else {
+        QCOMPARE(f.port->bytes(), before);
+        QCOMPARE(f.panelControls(), panel);
+    }
+    QCOMPARE(int(f.leds()->value()), f.port->bytes().last());
+    QVERIFY(!stopButton->isVisible());
+    QVERIFY(f.control("Command7")->isEnabled());
+    QCOMPARE(f.control<QLineEdit>("Text2")->text(), QStringLiteral("3"));
+    f.clock.holdsPassAtOnce = true;
+    f.click("Test"); // and the window answers again
+    QCOMPARE(f.port->bytes().mid(f.port->bytes().size() - 2), (QList<int>{255, 0}));
+}
+
+// "Arrêter" with nothing to stop, pressed twice, in the last hold, or followed by "FIN", that writes, breaks the
+// window or keeps the program from ending.
+void SequenceGuardTest::stopAtTheEdges_data()
+{
+    QTest::addColumn<int>("holdsFirst"); // of the count of 3, before "Arrêter"
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<bool>("finAfter");
+    QTest::addColumn<QList<int>>("written");
+    QTest::newRow("nothing running") << 3 << 1 << false << QList<int>{1, 2, 3};
+    QTest::newRow("twice") << 1 << 2 << false << QList<int>{1, 2};
+    QTest::newRow("in the last hold") << 2 << 1 << false << QList<int>{1, 2, 3};
+    QTest::newRow("then FIN") << 1 << 1 << true << QList<int>{1, 2};
+}
+
+void SequenceGuardTest::stopAtTheEdges()
+{
+    QFETCH(int, holdsFirst);
+    QFETCH(int, presses);
+    QFETCH(bool, finAfter);
+    QFETCH(QList<int>, written);
+    FormFixture f;
+    startHeld(f, played[1]);
+    const QStringList panel = f.panelControls();
+    for (int hold = 0; hold < holdsFirst; ++hold)
+        f.clock.passHold();
+    auto* stopButton = f.control<QAbstractButton>("arreter");
+    for (int press = 0; press < presses; ++press)
+        pressThroughAccessibility({stopButton}); // reaches it even hidden, as assistive technology may
+    if (finAfter)
+        f.click("Fin");
+    f.clock.passAllHolds();
+    QCOMPARE(f.port->bytes(), written);
+    QCOMPARE(f.endRequests, finAfter ? 1 : 0);
+    QVERIFY(!stopButton->isVisible());
+    QVERIFY(f.control("Command7")->isEnabled());
+    QCOMPARE(f.panelControls(), panel);
+}
+
+enum class LargeWindowAction { F11, Escape, GrandEcran, CloseAndReopen };
+Q_DECLARE_METATYPE(LargeWindowAction)
+
+// A large window that cannot leave full screen, cannot be opened or closed while a count runs, so that a
+// projector shows it over the main window for minutes; or one that changes the sequence.
+void SequenceGuardTest::largeWindowDuringASequence_data()
+{
+    QTest::addColumn<int>("sequence");
+    QTest::addColumn<LargeWindowAction>("action");
+    const std::pair<const char*, LargeWindowAction> actions[] = {
+        {"F11", LargeWindowAction::F11},
+        {"Escape", LargeWindowAction::Escape},
+        {"Grand écran", LargeWindowAction::GrandEcran},
+        {"closed and opened again", LargeWindowAction::CloseAndReopen},
+    };
+    for (int sequence = 0; sequence < int(std::size(played)); ++sequence) {
+        for (const auto& [name, action] : actions)
+            QTest::addRow("%s, %s", played[sequence].name, name) << sequence << action;
+    }
+}
+
+void SequenceGuardTest::largeWindowDuringASequence()
+{
+    QFETCH(int, sequence);
+    QFETCH(LargeWindowAction, action);
+    FormFixture alone;
+    alone.control<QLineEdit>("Text2")->setText(QStringLiteral("3"));
+    alone.nextWord(QStringLiteral("INCA"));
+    alone.clickInTurn(played[sequence].setUpClicks);
+    alone.port->writes.clear();
+    alone.click(played[sequence].start);
+
+    FormFixture f;
+    if (action != LargeWindowAction::GrandEcran) {
+        f.click("grandEcran");
+        f.form.largeWindow()->setWindowState(action == LargeWindowAction::F11 ? Qt::WindowNoState
+                                                                              : Qt::WindowFullScreen);
+    }
+    startHeld(f, played[sequence]);
+    f.clock.passHold();
+    LedWindow* large = f.form.largeWindow();
+    switch (action) {
+    case LargeWindowAction::F11:
+        QTest::keyClick(large, Qt::Key_F11);
+        QVERIFY(large->isFullScreen());
+        break;
+    case LargeWindowAction::Escape:
+        QTest::keyClick(large, Qt::Key_Escape);
+        QVERIFY(!large->isFullScreen());
+        break;
+    case LargeWindowAction::GrandEcran:
+        f.click("grandEcran");
+        QVERIFY(f.form.largeWindow() && f.form.largeWindow()->isVisible());
+        break;
+    case LargeWindowAction::CloseAndReopen:
+        large->close();
+        QVERIFY(!large->isVisible());
+        QApplication::setActiveWindow(&f.form);
+        QTest::keyClick(&f.form, Qt::Key_F11);
+        QVERIFY(large->isVisible());
+        break;
+    }
+    QCOMPARE(int(f.form.largeWindow()->leds()->value()), f.port->bytes().last());
+    f.clock.passAllHolds();
+    QCOMPARE(f.port->writes, alone.port->writes);
+    QCOMPARE(int(f.form.largeWindow()->leds()->value()), f.port->bytes().last());
 }
 
 QTEST_MAIN(SequenceGuardTest)

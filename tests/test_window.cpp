@@ -6,11 +6,13 @@
 #include "port_factory.h"
 #include "ppdev_port.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class WindowTest : public QObject {
@@ -30,6 +32,7 @@ private slots:
     void unreachableParallelPort();
     void statusLineShowsPathAsText_data();
     void statusLineShowsPathAsText();
+    void choiceThatCannotBeKeptIsSaidOnce();
 };
 
 // A wrong caption, colour or size of the window itself.
@@ -149,7 +152,8 @@ void WindowTest::tabOrder()
         f.control("Fin")->setFocus();
     }
     // The band's controls come after the design's, whichever panel is shown; "Arrêter" first, during a game.
-    const QStringList band = mode == QLatin1String("Command5") ? QStringList{"arreter", "voyants"} : QStringList{"voyants"};
+    const QStringList band =
+        mode == QLatin1String("Command5") ? QStringList{"arreter", "voyants"} : QStringList{"voyants"};
     const QStringList expected = order + band + QStringList{"afficherValeur", "grandEcran", "Fin"};
     QStringList walked;
     for (qsizetype step = 0; step < expected.size(); ++step) {
@@ -303,6 +307,22 @@ void WindowTest::statusLineShowsPathAsText()
             QVERIFY2(!(pixel.green() > 100 && pixel.red() < 80 && pixel.blue() < 80), "green letters");
         }
     }
+}
+
+// A choice silently lost at the next start, or a note said again at every click, pushing the module's status away.
+void WindowTest::choiceThatCannotBeKeptIsSaidOnce()
+{
+    QTemporaryDir folder;
+    const QString settings = folder.filePath(QStringLiteral("voyantix.conf"));
+    QVERIFY(QDir().mkpath(settings)); // a folder where the file should be
+    FormFixture f(settings);
+    auto* status = f.control<QLabel>("etat");
+    const QString moduleStatus = status->text();
+    for (int click = 0; click < 3; ++click)
+        f.click("afficherValeur");
+    QVERIFY2(status->text().startsWith(moduleStatus + QLatin1Char(' ')), qPrintable(status->text()));
+    QCOMPARE(status->text().count(QStringLiteral("Choix gardé pour cette fois seulement")), 1);
+    QVERIFY(f.control("valeur")->isVisible()); // kept for this run all the same
 }
 
 QTEST_MAIN(WindowTest)

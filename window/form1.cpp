@@ -52,9 +52,11 @@ Form1::Form1(Module_DLL& module, std::function<void()> endProgram, const QString
         options->addButton(option);
     ui.Option1[0]->setChecked(true);
 
-    readout = new ValueReadout(ui.valeur, ui.afficherValeur,
-                               KeptChoice(settingsFile, QStringLiteral("voyants/afficherValeur"), false), this);
     status = new StatusLine(ui.etat, module, this);
+    // A choice that cannot be written is kept for this run, and the teacher is told once.
+    KeptChoice valueShown(settingsFile, QStringLiteral("voyants/afficherValeur"), false,
+                          [this](const QString& why) { status->addNote(why); });
+    readout = new ValueReadout(ui.valeur, ui.afficherValeur, std::move(valueShown), this);
     announcer = new Announcer(this);
     // Everything above the band is an activity, shut while a sequence plays but "FIN".
     QList<QWidget*> activities = controlsOf(ui, ~Panels(Panel::Band));
