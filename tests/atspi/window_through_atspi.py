@@ -3,7 +3,7 @@
 """The real window driven through AT-SPI, as a screen reader drives it: presses and a text edit
 during a count must change nothing, the same presses after it must work, and the LEDs' reading
 must follow the bytes written, read where Orca reads it and announced as Orca hears it (a
-notification that shows). Run inside dbus-run-session with DISPLAY set (scripts/check-screen-reader)."""
+notification that shows); "Arrêter" pressed during a count stops it. Run inside dbus-run-session with DISPLAY set (scripts/check-screen-reader)."""
 import os
 import subprocess
 import sys
@@ -91,7 +91,8 @@ def main():
         finally:
             program.terminate()
             program.wait(10)
-    print("PASS: presses and edits through AT-SPI wait for the count; the LEDs' reading follows it, and is announced")
+    print("PASS: presses and edits through AT-SPI wait for the count; the LEDs' reading follows it, and is announced;"
+          " \"Arrêter\" stops a count")
 
 
 def find_application():
@@ -135,6 +136,27 @@ def run(window, written):
     window.press("Chenillard")
     wait_for("the chaser panel after a press on \"Chenillard\" once the count is over",
              lambda: window.shown_envoi() == [False, False, True])
+
+    stop_a_count(window, written)
+
+
+def stop_a_count(window, written):
+    """"Arrêter" pressed during a count: no byte after it, the LEDs keep the last one, the button goes."""
+    window.press("Comptage")
+    wait_for("the counting panel again", lambda: window.shown_envoi() == [False, True, False])
+    before = len(written())
+    window.press("Envoi", 1)
+    wait_for("\"Arrêter\" shown during the count", lambda: showing(window.named("Arrêter")))
+    wait_for("a few bytes of the second count", lambda: len(written()) >= before + 3)
+    window.press("Arrêter")
+    wait_for("\"Arrêter\" hidden once the count stopped", lambda: not showing(window.named("Arrêter")))
+    stopped_at = len(written())
+    pump_events(0.5)  # a byte after the stop would come within five pauses of 0,1 s
+    second_count = list(written())[before:]
+    check("bytes after \"Arrêter\"", len(written()), stopped_at)
+    check("second count stopped short", len(second_count) < COUNT, True)
+    check("second count's bytes", second_count, list(range(1, len(second_count) + 1)))
+    check("LEDs' text after the stop", window.text_of("Voyants"), f"Voyants : {second_count[-1]:08b}, {second_count[-1]}")
 
 
 if __name__ == "__main__":
