@@ -354,6 +354,18 @@ void startHeld(FormFixture& f, const Played& sequence)
     f.click(sequence.start);
 }
 
+// One row for each kind of sequence crossed with each case, named "sequence, case".
+template <typename Case>
+void crossWithSequences(const char* column, const QList<std::pair<const char*, Case>>& cases)
+{
+    QTest::addColumn<int>("sequence");
+    QTest::addColumn<Case>(column);
+    for (int sequence = 0; sequence < int(std::size(played)); ++sequence) {
+        for (const auto& [name, value] : cases)
+            QTest::addRow("%s, %s", played[sequence].name, name) << sequence << value;
+    }
+}
+
 enum class StopRoute { Button, Escape, ScreenReader, EscapeInATextBox };
 
 void stopBy(FormFixture& f, StopRoute route)
@@ -383,18 +395,13 @@ Q_DECLARE_METATYPE(StopRoute)
 // panel left as during the sequence; a game that "Arrêter" cannot leave.
 void SequenceGuardTest::stop_data()
 {
-    QTest::addColumn<int>("sequence");
-    QTest::addColumn<StopRoute>("route");
-    const std::pair<const char*, StopRoute> routes[] = {
-        {"Arrêter", StopRoute::Button},
-        {"Escape", StopRoute::Escape},
-        {"screen reader", StopRoute::ScreenReader},
-        {"Escape in a text box", StopRoute::EscapeInATextBox},
-    };
-    for (int sequence = 0; sequence < int(std::size(played)); ++sequence) {
-        for (const auto& [name, route] : routes)
-            QTest::addRow("%s, %s", played[sequence].name, name) << sequence << route;
-    }
+    crossWithSequences<StopRoute>("route",
+                                  {
+                                      {"Arrêter", StopRoute::Button},
+                                      {"Escape", StopRoute::Escape},
+                                      {"screen reader", StopRoute::ScreenReader},
+                                      {"Escape in a text box", StopRoute::EscapeInATextBox},
+                                  });
 }
 
 void SequenceGuardTest::stop()
@@ -477,18 +484,13 @@ Q_DECLARE_METATYPE(LargeWindowAction)
 // projector shows it over the main window for minutes; or one that changes the sequence.
 void SequenceGuardTest::largeWindowDuringASequence_data()
 {
-    QTest::addColumn<int>("sequence");
-    QTest::addColumn<LargeWindowAction>("action");
-    const std::pair<const char*, LargeWindowAction> actions[] = {
-        {"F11", LargeWindowAction::F11},
-        {"Escape", LargeWindowAction::Escape},
-        {"Grand écran", LargeWindowAction::GrandEcran},
-        {"closed and opened again", LargeWindowAction::CloseAndReopen},
-    };
-    for (int sequence = 0; sequence < int(std::size(played)); ++sequence) {
-        for (const auto& [name, action] : actions)
-            QTest::addRow("%s, %s", played[sequence].name, name) << sequence << action;
-    }
+    crossWithSequences<LargeWindowAction>("action",
+                                          {
+                                              {"F11", LargeWindowAction::F11},
+                                              {"Escape", LargeWindowAction::Escape},
+                                              {"Grand écran", LargeWindowAction::GrandEcran},
+                                              {"closed and opened again", LargeWindowAction::CloseAndReopen},
+                                          });
 }
 
 void SequenceGuardTest::largeWindowDuringASequence()
