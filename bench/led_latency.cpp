@@ -122,7 +122,10 @@ int main(int argc, char* argv[])
     app.longestDelivery = {};
     for (int run = 0; run < chasers; ++run) {
         click(ui.Command9);
-        QTest::qWaitFor([&] { return !module.player().isPlaying(); }, 60000);
+        if (!QTest::qWaitFor([&] { return !module.player().isPlaying(); }, 60000)) {
+            printFailure(QStringLiteral("LED latency"), QStringLiteral("the chaser never ended"));
+            return 1;
+        }
     }
     const double wall = std::chrono::duration<double>(clock.now() - wallStart).count();
     const double processor = processorSeconds() - processorStart;
