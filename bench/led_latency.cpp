@@ -13,9 +13,11 @@
 #include "steady_clock.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -120,12 +122,23 @@ int main(int argc, char* argv[])
     const auto wallStart = clock.now();
     port->writes.clear();
     app.longestDelivery = {};
-    for (int run = 0; run < chasers; ++run) {
-        click(ui.Command9);
-        if (!QTest::qWaitFor([&] { return !module.player().isPlaying(); }, 60000)) {
-            printFailure(QStringLiteral("LED latency"), QStringLiteral("the chaser never ended"));
-            return 1;
-        }
+    // The chasers play from the application's own event loop, as after a pupil's clicks: a test's
+    // wait that polls would sleep between its looks and delay the repaints it measures.
+    QEventLoop playing;
+    int played = 0;
+    QObject::connect(&module.player(), &SequencePlayer::playingChanged, &playing, [&](bool started) {
+        if (started)
+            return;
+        if (++played < chasers)
+            QTimer::singleShot(0, &playing, [&] { click(ui.Command9); });
+        else
+            playing.quit();
+    });
+    QTimer::singleShot(0, &playing, [&] { click(ui.Command9); });
+    QTimer::singleShot(60000, &playing, [&] { playing.exit(1); });
+    if (playing.exec() != 0) {
+        printFailure(QStringLiteral("LED latency"), QStringLiteral("the chasers never ended"));
+        return 1;
     }
     const double wall = std::chrono::duration<double>(clock.now() - wallStart).count();
     const double processor = processorSeconds() - processorStart;
