@@ -2,6 +2,11 @@
 // Plays a sequence on the LEDs, one step at each deadline of the clock, and stops it on demand.
 #pragma once
 
+// The steps are written from the window's thread, woken by the clock at each deadline, rather than
+// by a thread of their own that sleeps to absolute deadlines: the port is then only ever reached
+// from one thread, and a stop takes effect at once, with no byte on its way to race it. The cost is
+// the clock's short precise sleep before each step, less than a frame.
+
 #include "sequence.h"
 
 #include <QObject>
