@@ -48,9 +48,9 @@ std::optional<Level> levelAfter(ExerciseKind kind, Level level)
 QList<SeriesSetup> allSetups()
 {
     QList<SeriesSetup> setups;
-    for (const ExerciseKind kind : {ExerciseKind::ReadNumber, ExerciseKind::LightNumber, ExerciseKind::ReadCharacter}) {
+    for (const ExerciseKind kind : allKinds) {
         for (const Level level : levelsOf(kind)) {
-            for (const SeriesSort sort : {SeriesSort::TenQuestions, SeriesSort::SixtySeconds})
+            for (const SeriesSort sort : allSorts)
                 setups.append({kind, level, sort});
         }
     }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,11 @@ enum class SeriesSort {
     TenQuestions,
     SixtySeconds,
 };
+
+// In the order the pupil chooses from.
+inline constexpr std::array allKinds{ExerciseKind::ReadNumber, ExerciseKind::LightNumber, ExerciseKind::ReadCharacter};
+inline constexpr std::array allLevels{Level::FourBits, Level::SixBits, Level::EightBits};
+inline constexpr std::array allSorts{SeriesSort::TenQuestions, SeriesSort::SixtySeconds};
 
 inline constexpr int questionsInSeries = 10;
 inline constexpr std::chrono::seconds seriesDuration{60};

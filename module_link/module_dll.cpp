@@ -6,6 +6,7 @@
 Module_DLL::Module_DLL(std::unique_ptr<Port> port, Clock& clock, QObject* parent)
     : QObject(parent)
     , port(std::move(port))
+    , pace(clock)
     , sequences([this](std::uint8_t value) { writeByte(value); }, clock)
 {
 }

@@ -29,6 +29,8 @@ public:
     // The one player of every sequence; see SequencePlayer.
     SequencePlayer& player() { return sequences; }
     const SequencePlayer& player() const { return sequences; }
+    // The clock that paces the sequences, and times what else the pupil does against the LEDs.
+    const Clock& clock() const { return pace; }
 
     // Called as an action that writes begins (a click on a button that writes): a module found
     // out of reach is looked for again at the action's first write. Ignored while a sequence
@@ -49,6 +51,7 @@ signals:
 
 private:
     std::unique_ptr<Port> port;
+    const Clock& pace;
     SequencePlayer sequences;
     std::uint8_t last = 0;
     bool lastWriteMissed = false;

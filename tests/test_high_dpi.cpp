@@ -114,6 +114,8 @@ void HighDpiTest::captionsFit_data()
     // The readout beside the LEDs with its widest texts.
     QTest::newRow("value 198") << "afficherValeur";
     QTest::newRow("value 128") << "afficherValeur";
+    QTest::newRow("value 173") << "afficherValeur";
+    QTest::newRow("value 160") << "afficherValeur";
 }
 
 void HighDpiTest::captionsFit()
@@ -196,7 +198,7 @@ void HighDpiTest::bandControlsApart()
         if (inBand(widget->geometry()))
             band.append(widget);
     }
-    QCOMPARE(band.size(), valueShown ? 5 : 4);
+    QCOMPARE(band.size(), valueShown ? 6 : 5);
     for (qsizetype one = 0; one < band.size(); ++one) {
         QVERIFY2(f.form.rect().contains(band[one]->geometry()), qPrintable(band[one]->objectName()));
         for (qsizetype other = one + 1; other < band.size(); ++other)

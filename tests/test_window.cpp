@@ -154,7 +154,7 @@ void WindowTest::tabOrder()
     // The band's controls come after the design's, whichever panel is shown; "Arrêter" first, during a game.
     const QStringList band =
         mode == QLatin1String("Command5") ? QStringList{"arreter", "voyants"} : QStringList{"voyants"};
-    const QStringList expected = order + band + QStringList{"afficherValeur", "grandEcran", "Fin"};
+    const QStringList expected = order + band + QStringList{"afficherValeur", "grandEcran", "exercices", "Fin"};
     QStringList walked;
     for (qsizetype step = 0; step < expected.size(); ++step) {
         walked.append(focusedName());

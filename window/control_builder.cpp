@@ -134,6 +134,15 @@ QFont fontFor(const FontRow& row)
     return font;
 }
 
+void setWindowLook(QWidget* window)
+{
+    window->setFont(fontFor(windowFont));
+    QPalette colours = window->palette();
+    colours.setColor(QPalette::Window, windowColour);
+    window->setPalette(colours);
+    window->setAutoFillBackground(true);
+}
+
 Form1Controls buildControls(QWidget* window)
 {
     Form1Controls controls;

@@ -6,6 +6,8 @@
 #include "chaser.h"
 #include "control_builder.h"
 #include "counting.h"
+#include "exercise_session.h"
+#include "exercise_window.h"
 #include "led_strip.h"
 #include "led_strip_accessible.h"
 #include "led_window.h"
@@ -33,15 +35,12 @@ Form1::Form1(Module_DLL& module, std::function<void()> endProgram, const QString
     : QWidget(parent)
     , module(module)
     , endProgram(std::move(endProgram))
+    , settingsFile(settingsFile)
     , numeration(module)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("VOYANTIX"));
-    setFont(fontFor(windowFont));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, windowColour);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    setWindowLook(this);
     setFixedSize(::toPixels(clientTwips.width()), ::toPixels(clientTwips.height() + bandTwips));
     installLedStripAccessibility();
 
@@ -70,29 +69,38 @@ Form1::Form1(Module_DLL& module, std::function<void()> endProgram, const QString
 Form1::~Form1() = default;
 
 template <typename Handler>
-void Form1::enterHandler(bool writes, Handler&& handler)
+void Form1::enterHandler(Action action, Handler&& handler)
 {
+    if (questionKeepsTheLeds(action))
+        return;
     guard->enter([&] {
-        if (writes)
+        if (action != Action::Shows)
             module.beginWritingAction();
         handler();
     });
 }
 
+bool Form1::questionKeepsTheLeds(Action action) const
+{
+    // Lighting the number asked is how "Allumer le nombre" is answered.
+    return action != Action::Shows && series && series->isUnderWay()
+        && !(action == Action::SwitchesLed && series->asksToLight());
+}
+
 void Form1::connectHandlers()
 {
     // Every handler of an activity is entered through the guard, whatever route its signal came by.
-    const auto enter = [this](void (Form1::*handler)(), bool writes = false) {
-        return [this, handler, writes] { enterHandler(writes, [this, handler] { (this->*handler)(); }); };
+    const auto enter = [this](void (Form1::*handler)(), Action action = Action::Shows) {
+        return [this, handler, action] { enterHandler(action, [this, handler] { (this->*handler)(); }); };
     };
-    const auto onClick = [&](QPushButton* button, void (Form1::*handler)(), bool writes = false) {
-        connect(button, &QPushButton::clicked, this, [this, button, entered = enter(handler, writes)] {
+    const auto onClick = [&](QPushButton* button, void (Form1::*handler)(), Action action = Action::Shows) {
+        connect(button, &QPushButton::clicked, this, [this, button, entered = enter(handler, action)] {
             // Assistive technology can press a button the pupil cannot see, such as a mode button during a game.
             if (button->isVisibleTo(this))
                 entered();
         });
     };
-    constexpr bool writes = true;
+    constexpr Action writes = Action::Writes;
     onClick(ui.Command1, &Form1::Command1_Click);
     onClick(ui.Command2, &Form1::Command2_Click);
     onClick(ui.Command3, &Form1::Command3_Click);
@@ -123,6 +131,7 @@ void Form1::connectHandlers()
     });
     connect(&module.player(), &SequencePlayer::playingChanged, this, &Form1::showStopButton);
     connect(ui.grandEcran, &QPushButton::clicked, this, &Form1::grandEcran_Click);
+    connect(ui.exercices, &QPushButton::clicked, this, &Form1::exercices_Click);
     auto* largeKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(largeKey, &QShortcut::activated, this, &Form1::grandEcran_Click);
 
@@ -130,7 +139,7 @@ void Form1::connectHandlers()
     connect(&module, &Module_DLL::byteWritten, readout, &ValueReadout::setValue);
     // A switched LED is an action that writes, like a button's; the large window's LEDs ask here too.
     connect(ui.voyants, &LedStrip::switchAsked, this,
-            [this](int bit) { enterHandler(writes, [this, bit] { voyants_Click(bit); }); });
+            [this](int bit) { enterHandler(Action::SwitchesLed, [this, bit] { voyants_Click(bit); }); });
     // The LEDs change while the pupil's focus is on a button, where a screen reader hears nothing of them.
     connect(ui.voyants, &LedStrip::readingChanged, announcer,
             [this](const QString& reading) { announcer->announce(ui.voyants->accessibleName(), reading); });
@@ -280,8 +289,8 @@ void Form1::Command10_Click()
 void Form1::Command11_Click()
 {
     jeu.draw();
-    readout->setGameUnderWay(true);
-    speakNumbers(false);
+    wordOnTheLeds = true;
+    hideAnswers();
     ui.Command12->show();
     for (QPushButton* later : {ui.Command13, ui.Command14, ui.Command15})
         later->hide();
@@ -328,8 +337,8 @@ void Form1::Command16_Click()
     if (!WordGame::isComplete(ui.Text5->text()))
         return;
     ui.Text5->setText(ui.Text5->text().toUpper());
-    readout->setGameUnderWay(false);
-    speakNumbers(true);
+    wordOnTheLeds = false;
+    hideAnswers();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Résultat"),
                     jeu.isRight(ui.Text5->text()) ? QStringLiteral("Bravo !") : QStringLiteral("Désolé !"),
                     QMessageBox::Ok, this);
@@ -341,8 +350,8 @@ void Form1::leaveGame()
 {
     efface();
     ui.Text5->clear();
-    readout->setGameUnderWay(false);
-    speakNumbers(true);
+    wordOnTheLeds = false;
+    hideAnswers();
     showPanel(Panel::Modes);
     gameUnderWay = false;
     showStopButton();
@@ -366,12 +375,14 @@ void Form1::voyants_Click(int bit)
     module.writeByte(std::uint8_t(module.lastByte() ^ (1u << bit)));
 }
 
-void Form1::speakNumbers(bool spoken)
+void Form1::hideAnswers()
 {
-    // The number on the LEDs would give the word away: during a game a screen reader says only the bits.
-    ui.voyants->setNumberSpoken(spoken);
+    const bool hidden = wordOnTheLeds || (series && series->isUnderWay());
+    readout->setAnswerHidden(hidden);
+    // A screen reader then says only the bits.
+    ui.voyants->setNumberSpoken(!hidden);
     if (largeLeds)
-        largeLeds->leds()->setNumberSpoken(spoken);
+        largeLeds->leds()->setNumberSpoken(!hidden);
 }
 
 void Form1::grandEcran_Click()
@@ -384,6 +395,35 @@ void Form1::grandEcran_Click()
     largeLeds->show();
     largeLeds->raise();
     largeLeds->activateWindow();
+}
+
+void Form1::exercices_Click()
+{
+    if (!exercises) {
+        series = new ExerciseSession(
+            module, KeptValues(settingsFile, QStringLiteral("Meilleur score gardé"),
+                               [this](const QString& why) { status->addNote(why); }),
+            this);
+        exercises = std::make_unique<ExerciseWindow>(module, *series);
+        connect(exercises.get(), &ExerciseWindow::aboutToStart, this, &Form1::handOverToExercises);
+        connect(exercises->leds(), &LedStrip::switchAsked, ui.voyants, &LedStrip::switchAsked);
+        connect(series, &ExerciseSession::underWayChanged, this, [this](bool underWay) {
+            hideAnswers();
+            status->setActivityNote(underWay ? QStringLiteral("Exercices en cours : les voyants gardent la question "
+                                                              "jusqu'à la fin de la série.")
+                                             : QString());
+        });
+    }
+    exercises->show();
+    exercises->raise();
+    exercises->activateWindow();
+}
+
+void Form1::handOverToExercises()
+{
+    module.player().stop();
+    if (gameUnderWay)
+        leaveGame();
 }
 
 void Form1::paintEvent(QPaintEvent* event)

@@ -12,6 +12,8 @@
 #include <memory>
 
 class Announcer;
+class ExerciseSession;
+class ExerciseWindow;
 class LedWindow;
 class Module_DLL;
 class Sequence;
@@ -37,6 +39,9 @@ public:
     const WordGame& game() const { return jeu; }
     // The LEDs in a window of their own; null until "Grand écran" first opens it.
     LedWindow* largeWindow() const { return largeLeds.get(); }
+    // The exercises' window and their series; null until "Exercices" first opens them.
+    ExerciseWindow* exercisesWindow() const { return exercises.get(); }
+    ExerciseSession* exerciseSession() const { return series; }
     StatusLine& statusLine() const { return *status; }
 
 protected:
@@ -44,11 +49,19 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What a handler does to the LEDs.
+    enum class Action {
+        Shows,       // writes nothing
+        Writes,      // writes a byte or plays a sequence
+        SwitchesLed, // the pupil switches one LED
+    };
+
     void connectHandlers();
-    // Runs a handler unless a sequence plays; one that writes first has a module out of reach
-    // looked for again, once, at its first byte.
+    // Runs a handler unless a sequence plays or an exercise's question keeps the LEDs; one that writes
+    // first has a module out of reach looked for again, once, at its first byte.
     template <typename Handler>
-    void enterHandler(bool writes, Handler&& handler);
+    void enterHandler(Action action, Handler&& handler);
+    bool questionKeepsTheLeds(Action action) const;
     void showPanel(Panels panel, bool shown = true);
     // Plays a sequence on the module; whenOver runs once it is over, played to its end or stopped.
     void play(const Sequence& sequence, std::function<void()> whenOver = nullptr);
@@ -85,10 +98,15 @@ private:
     // The pupil switches one LED: a write of its own, never inside a sequence.
     void voyants_Click(int bit);
     void grandEcran_Click();
-    void speakNumbers(bool spoken);
+    void exercices_Click();
+    // The series takes the module: what plays stops, and a game under way ends.
+    void handOverToExercises();
+    // While a word is played or a question is open, the number on the LEDs is neither shown nor spoken.
+    void hideAnswers();
 
     Module_DLL& module;
     std::function<void()> endProgram;
+    QString settingsFile;
     Form1Controls ui;
     QString codesPurpose;
     SequenceGuard* guard = nullptr;
@@ -97,7 +115,10 @@ private:
     Announcer* announcer = nullptr;
     // Built at its first opening, so a class without a projector never pays for it.
     std::unique_ptr<LedWindow> largeLeds;
+    ExerciseSession* series = nullptr;
+    std::unique_ptr<ExerciseWindow> exercises;
     Numeration numeration;
     WordGame jeu;
     bool gameUnderWay = false;
+    bool wordOnTheLeds = false; // from "Départ" to the answer
 };

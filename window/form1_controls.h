@@ -51,6 +51,7 @@ struct Form1Controls {
     // The band under the design's layout.
     LedStrip* voyants = nullptr;
     QLabel* etat = nullptr;
+    QPushButton* exercices = nullptr;
     QPushButton* grandEcran = nullptr;
     QPushButton* arreter = nullptr;
     QCheckBox* afficherValeur = nullptr;

@@ -2,13 +2,11 @@
 // A yes-or-no choice of the teacher, kept in a settings file for the next start.
 #pragma once
 
-#include <QString>
-#include <functional>
+#include "kept_values.h"
 
 class KeptChoice {
 public:
-    // Told why, in French for the status line, the first time a choice cannot be kept for the next start.
-    using CannotKeep = std::function<void(const QString& why)>;
+    using CannotKeep = KeptValues::CannotKeep;
 
     // An empty file name keeps nothing, as in the tests that do not ask for it.
     KeptChoice(QString settingsFile, QString key, bool byDefault, CannotKeep cannotKeep = {});
@@ -19,9 +17,7 @@ public:
     void keep(bool chosen);
 
 private:
-    QString settingsFile;
+    KeptValues file;
     QString key;
     bool byDefault;
-    CannotKeep cannotKeep;
-    bool told = false;
 };

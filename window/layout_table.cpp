@@ -99,11 +99,13 @@ const QList<ControlRow>& layoutTable()
         // The band under the design's layout: the on-screen module, where it is driven, and what
         // stays at hand during a sequence.
         {&C::voyants, "voyants", "", {2040, 6780, 5400, 900}, comic, Band, 26},
-        {&C::etat, "etat", "", {480, 7740, 9048, 420}, window, Band, 0, Centred | WordWrap},
-        {&C::grandEcran, "grandEcran", "Grand écran", {480, 6960, 1320, 372}, sans, Band, 28},
-        {&C::arreter, "arreter", "Arrêter", {480, 7380, 1320, 340}, sans, Band, 25},
+        // Under the LEDs, where the widest names of a character, such as 173's, have room.
+        {&C::valeur, "valeur", "", {2040, 7680, 5400, 390}, {"Comic Sans MS", 12, true}, Band, 0, Centred},
+        {&C::etat, "etat", "", {480, 8100, 9048, 420}, window, Band, 0, Centred | WordWrap},
+        {&C::exercices, "exercices", "Exercices", {480, 6810, 1320, 340}, sans, Band, 29},
+        {&C::grandEcran, "grandEcran", "Grand écran", {480, 7200, 1320, 340}, sans, Band, 28},
+        {&C::arreter, "arreter", "Arrêter", {480, 7590, 1320, 340}, sans, Band, 25},
         {&C::afficherValeur, "afficherValeur", "Afficher la valeur", {7560, 6810, 2340, 288}, window, Band, 27},
-        {&C::valeur, "valeur", "", {7560, 7110, 2340, 420}, {"Comic Sans MS", 12, true}, Band},
     };
     // clang-format on
     return rows;

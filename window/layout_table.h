@@ -83,7 +83,7 @@ constexpr QRect toPixels(const QRect& twips)
 
 // The client area of the design, and under it the band of the on-screen module.
 inline constexpr QSize clientTwips{10008, 6732};
-inline constexpr int bandTwips = 1500;
+inline constexpr int bandTwips = 1860;
 // Whether a control lies in the band, outside the design's layout.
 inline bool inBand(const QRect& pixels)
 {

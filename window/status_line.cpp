@@ -24,9 +24,18 @@ void StatusLine::addNote(const QString& note)
     show();
 }
 
+void StatusLine::setActivityNote(const QString& note)
+{
+    activityNote = note;
+    show();
+}
+
 void StatusLine::show()
 {
-    line->setText((QStringList{module.status()} + notes).join(QLatin1Char(' ')));
+    QStringList said = QStringList{module.status()} + notes;
+    if (!activityNote.isEmpty())
+        said.append(activityNote);
+    line->setText(said.join(QLatin1Char(' ')));
     // A module out of reach is what the teacher must act on, so its reason stands out.
     QPalette colours = line->palette();
     colours.setColor(QPalette::WindowText,

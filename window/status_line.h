@@ -18,10 +18,15 @@ public:
     // status until the program ends; the same note is said once.
     void addNote(const QString& note);
 
+    // What the window is busy with, said after the module's status and the notes until it is cleared
+    // with an empty text.
+    void setActivityNote(const QString& note);
+
 private:
     void show();
 
     QLabel* line;
     const Module_DLL& module;
     QStringList notes;
+    QString activityNote;
 };

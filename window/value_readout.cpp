@@ -32,13 +32,13 @@ void ValueReadout::setValue(std::uint8_t value)
     readout->setText(valueReadout(value));
 }
 
-void ValueReadout::setGameUnderWay(bool underWay)
+void ValueReadout::setAnswerHidden(bool hidden)
 {
-    gameUnderWay = underWay;
+    answerHidden = hidden;
     showOrHide();
 }
 
 void ValueReadout::showOrHide()
 {
-    readout->setVisible(choice->isChecked() && !gameUnderWay);
+    readout->setVisible(choice->isChecked() && !answerHidden);
 }

@@ -21,8 +21,9 @@ public:
     ValueReadout(QLabel* readout, QCheckBox* choice, KeptChoice kept, QObject* parent = nullptr);
 
     void setValue(std::uint8_t value);
-    // During a word game the value would give the answer away, so it is not shown.
-    void setGameUnderWay(bool underWay);
+    // While a word is played or an exercise's question is open, the value would give the answer away,
+    // so it is not shown.
+    void setAnswerHidden(bool hidden);
 
 private:
     void showOrHide();
@@ -30,5 +31,5 @@ private:
     QLabel* readout;
     QCheckBox* choice;
     KeptChoice kept;
-    bool gameUnderWay = false;
+    bool answerHidden = false;
 };

@@ -46,6 +46,8 @@ public:
         }
         passing = false;
     }
+    // Time passes with no hold, as while a pupil thinks over an answer.
+    void advance(Nanoseconds by) { current += by; }
     void passAllHolds()
     {
         for (int guard = 0; pending && guard < 100000; ++guard)

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A series of exercises played on the module: the question put on the LEDs, the answers judged, the
+// time kept, and the best scores kept for the next start.
+#pragma once
+
+#include "best_scores.h"
+#include "exercise_series.h"
+#include "kept_values.h"
+
+#include <QObject>
+#include <QTimer>
+#include <chrono>
+#include <optional>
+
+class Module_DLL;
+
+class ExerciseSession : public QObject {
+    Q_OBJECT
+public:
+    // The best scores are read from scoresFile and written to it at each new best one.
+    ExerciseSession(Module_DLL& module, KeptValues scoresFile, QObject* parent = nullptr);
+
+    // Starts a series and puts its first question on the LEDs; a series under way is left unscored.
+    void start(SeriesSetup setup);
+    // The next series draws from this seed, so that a test replays its draw; otherwise each draws afresh.
+    void setNextSeed(quint32 seed) { nextSeed = seed; }
+    // Judges an answer: the text typed, or for "Allumer le nombre" the LEDs as they are. A text that is
+    // no answer changes nothing and gives nothing.
+    std::optional<Feedback> answer(const QString& typed);
+    // Leaves the series under way unscored, the LEDs as they are.
+    void leave();
+    // Looks at the time: the score shows it, and a timed series ends at its sixtieth second. Called
+    // every second while a series is under way.
+    void timePassed();
+
+    // From the first question until the last one is answered or the time is up: the LEDs hold a question.
+    bool isUnderWay() const { return underWay; }
+    // Whether the question under way is answered on the LEDs, which the pupil may then switch.
+    bool asksToLight() const { return underWay && series->setup().kind == ExerciseKind::LightNumber; }
+    // The series under way, or the last one played.
+    const std::optional<ExerciseSeries>& current() const { return series; }
+    QString scoreText() const;
+    std::optional<SeriesResult> best(const SeriesSetup& setup) const { return bests.best(setup); }
+
+signals:
+    // A series began or ended.
+    void underWayChanged(bool underWay);
+    // A new question, an answer, or a second went by.
+    void changed();
+    // The last one played is over; newBest says whether its result is now the setup's best score.
+    void seriesOver(const SeriesResult& result, bool newBest);
+
+private:
+    std::chrono::milliseconds elapsed() const;
+    void putQuestion();
+    void finishIfOver();
+
+    Module_DLL& module;
+    KeptValues scoresFile;
+    BestScores bests;
+    std::optional<ExerciseSeries> series;
+    bool underWay = false;
+    std::chrono::nanoseconds startedAt{0};
+    std::optional<quint32> nextSeed;
+    QTimer seconds;
+};

@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "exercise_window.h"
+
+#include "announcer.h"
+#include "control_builder.h"
+#include "exercise_session.h"
+#include "led_strip.h"
+#include "module_dll.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A group of options, the first one chosen.
+template <typename Choice>
+QGroupBox* optionGroup(const QString& title, const auto& choices, QString (*titleOf)(Choice), QList<QRadioButton*>& options)
+{
+    auto* group = new QGroupBox(title);
+    auto* column = new QVBoxLayout(group);
+    auto* exclusive = new QButtonGroup(group);
+    for (const Choice choice : choices) {
+        auto* option = new QRadioButton(titleOf(choice));
+        exclusive->addButton(option);
+        column->addWidget(option);
+        options.append(option);
+    }
+    options.front()->setChecked(true);
+    return group;
+}
+
+QLabel* largeLabel(const QString& name)
+{
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(fontFor({"Comic Sans MS", 12, true}));
+    return label;
+}
+
+} // namespace
+
+ExerciseWindow::ExerciseWindow(const Module_DLL& module, ExerciseSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , session(session)
+{
+    setObjectName(QStringLiteral("fenetreExercices"));
+    setWindowTitle(QStringLiteral("Exercices — VOYANTIX"));
+    setWindowLook(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildChoices());
+    layout->addWidget(buildQuestion());
+    announcer = new Announcer(this);
+    strip->setValue(module.lastByte());
+    connect(&module, &Module_DLL::byteWritten, strip, &LedStrip::setValue);
+    connectHandlers();
+    showLevelsOfKind();
+    showSeries();
+    resize(sizeHint().expandedTo(QSize(640, 0)));
+}
+
+QWidget* ExerciseWindow::buildChoices()
+{
+    auto* choices = new QWidget;
+    auto* row = new QHBoxLayout(choices);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(optionGroup(QStringLiteral("Exercice"), allKinds, &kindTitle, kinds));
+    row->addWidget(optionGroup(QStringLiteral("Niveau"), allLevels, &levelTitle, levels));
+    row->addWidget(optionGroup(QStringLiteral("Série"), allSorts, &sortTitle, sorts));
+    auto* start = new QVBoxLayout;
+    commencer = new QPushButton(QStringLiteral("Commencer"));
+    commencer->setObjectName(QStringLiteral("commencer"));
+    meilleurScore = new QLabel;
+    meilleurScore->setObjectName(QStringLiteral("meilleurScore"));
+    meilleurScore->setWordWrap(true);
+    start->addWidget(commencer);
+    start->addWidget(meilleurScore);
+    start->addStretch();
+    row->addLayout(start, 1);
+    return choices;
+}
+
+QWidget* ExerciseWindow::buildQuestion()
+{
+    auto* play = new QWidget;
+    auto* column = new QVBoxLayout(play);
+    column->setContentsMargins(0, 0, 0, 0);
+    question = largeLabel(QStringLiteral("question"));
+    column->addWidget(question);
+    strip = new LedStrip;
+    strip->setObjectName(QStringLiteral("voyantsExercice"));
+    strip->setFont(fontFor({"Comic Sans MS", 10.2, false}));
+    strip->setMinimumSize(480, 72);
+    column->addWidget(strip);
+    auto* answerRow = new QHBoxLayout;
+    auto* answerCaption = new QLabel(QStringLiteral("Réponse :"));
+    reponse = new QLineEdit;
+    reponse->setObjectName(QStringLiteral("reponse"));
+    reponse->setAccessibleName(QStringLiteral("Réponse"));
+    reponse->setMaxLength(16);
+    answerCaption->setBuddy(reponse);
+    valider = new QPushButton(QStringLiteral("Valider"));
+    valider->setObjectName(QStringLiteral("valider"));
+    answerRow->addWidget(answerCaption);
+    answerRow->addWidget(reponse, 1);
+    answerRow->addWidget(valider);
+    column->addLayout(answerRow);
+    verdict = largeLabel(QStringLiteral("verdict"));
+    score = new QLabel;
+    score->setObjectName(QStringLiteral("score"));
+    niveauSuivant = new QPushButton;
+    niveauSuivant->setObjectName(QStringLiteral("niveauSuivant"));
+    column->addWidget(verdict);
+    column->addWidget(score);
+    column->addWidget(niveauSuivant, 0, Qt::AlignLeft);
+    return play;
+}
+
+void ExerciseWindow::connectHandlers()
+{
+    for (QRadioButton* kind : kinds)
+        connect(kind, &QRadioButton::toggled, this, &ExerciseWindow::showLevelsOfKind);
+    for (QRadioButton* option : kinds + levels + sorts)
+        connect(option, &QRadioButton::toggled, this, &ExerciseWindow::showBest);
+    connect(commencer, &QPushButton::clicked, this, &ExerciseWindow::commencer_Click);
+    connect(valider, &QPushButton::clicked, this, &ExerciseWindow::valider_Click);
+    connect(niveauSuivant, &QPushButton::clicked, this, &ExerciseWindow::niveauSuivant_Click);
+    connect(&session, &ExerciseSession::changed, this, &ExerciseWindow::showSeries);
+    connect(&session, &ExerciseSession::seriesOver, this, &ExerciseWindow::showResult);
+}
+
+SeriesSetup ExerciseWindow::chosenSetup() const
+{
+    const auto chosen = [](const QList<QRadioButton*>& options, const auto& values) {
+        for (qsizetype index = 0; index < options.size(); ++index) {
+            if (options[index]->isChecked())
+                return values[std::size_t(index)];
+        }
+        return values.front();
+    };
+    return {chosen(kinds, allKinds), chosen(levels, allLevels), chosen(sorts, allSorts)};
+}
+
+void ExerciseWindow::choose(const SeriesSetup& setup)
+{
+    kinds[std::ranges::find(allKinds, setup.kind) - allKinds.begin()]->setChecked(true);
+    levels[std::ranges::find(allLevels, setup.level) - allLevels.begin()]->setChecked(true);
+    sorts[std::ranges::find(allSorts, setup.sort) - allSorts.begin()]->setChecked(true);
+}
+
+void ExerciseWindow::showLevelsOfKind()
+{
+    // Characters start at six bits: no printable one has a code under 16.
+    const QList<Level> offered = levelsOf(chosenSetup().kind);
+    for (std::size_t index = 0; index < allLevels.size(); ++index)
+        levels[qsizetype(index)]->setEnabled(offered.contains(allLevels[index]));
+    if (!offered.contains(chosenSetup().level))
+        levels[std::ranges::find(allLevels, offered.front()) - allLevels.begin()]->setChecked(true);
+}
+
+void ExerciseWindow::commencer_Click()
+{
+    emit aboutToStart();
+    verdict->clear();
+    niveauSuivant->hide();
+    session.start(chosenSetup());
+    if (session.asksToLight())
+        strip->setFocus();
+    else
+        reponse->setFocus();
+}
+
+void ExerciseWindow::valider_Click()
+{
+    if (!session.isUnderWay())
+        return;
+    const bool typed = !session.asksToLight();
+    const std::optional<Feedback> feedback = session.answer(reponse->text());
+    if (!feedback) {
+        // Not an answer: nothing is counted, the question stays.
+        if (typed && session.isUnderWay())
+            say(session.current()->setup().kind == ExerciseKind::ReadCharacter
+                    ? QStringLiteral("Tapez un seul caractère.")
+                    : QStringLiteral("Tapez le nombre en chiffres."));
+        return;
+    }
+    reponse->clear();
+    say(QStringLiteral("%1 : %2").arg(feedback->verdict, feedback->explanation));
+}
+
+void ExerciseWindow::niveauSuivant_Click()
+{
+    const std::optional<ExerciseSeries>& last = session.current();
+    if (!last || !last->offeredLevel())
+        return;
+    SeriesSetup next = last->setup();
+    next.level = *last->offeredLevel();
+    choose(next);
+    commencer_Click();
+}
+
+void ExerciseWindow::showSeries()
+{
+    const bool underWay = session.isUnderWay();
+    const bool typed = underWay && !session.asksToLight();
+    if (underWay)
+        question->setText(session.current()->prompt());
+    else if (!session.current())
+        question->setText(QStringLiteral("Choisissez un exercice, un niveau et une série, puis « Commencer »."));
+    reponse->setEnabled(typed);
+    reponse->setVisible(!session.asksToLight());
+    valider->setEnabled(underWay);
+    score->setText(session.current() ? session.scoreText() : QStringLiteral("Score : aucune série pour l'instant"));
+    score->setAccessibleName(score->text());
+    question->setAccessibleName(question->text());
+    // The number shown would give the answer away: while a question is open, a screen reader says only the bits.
+    strip->setNumberSpoken(!underWay);
+    showBest();
+}
+
+void ExerciseWindow::showBest()
+{
+    const std::optional<SeriesResult> best = session.best(chosenSetup());
+    meilleurScore->setText(best ? QStringLiteral("Meilleur score : %1").arg(best->text())
+                                : QStringLiteral("Meilleur score : aucun pour l'instant"));
+}
+
+void ExerciseWindow::showResult(const SeriesResult& result, bool newBest)
+{
+    question->setText(newBest ? QStringLiteral("Série terminée : %1. Nouveau meilleur score !").arg(result.text())
+                              : QStringLiteral("Série terminée : %1.").arg(result.text()));
+    question->setAccessibleName(question->text());
+    if (const std::optional<Level> next = session.current()->offeredLevel()) {
+        niveauSuivant->setText(QStringLiteral("Passer au niveau %1").arg(levelTitle(*next)));
+        niveauSuivant->show();
+    }
+    announcer->announce(QStringLiteral("Exercices"), question->text());
+    commencer->setFocus();
+}
+
+void ExerciseWindow::say(const QString& text)
+{
+    verdict->setText(text);
+    verdict->setAccessibleName(text);
+    announcer->announce(QStringLiteral("Réponse"), text);
+}
+
+void ExerciseWindow::keyPressEvent(QKeyEvent* event)
+{
+    // Enter answers, as in a dialog; on a button it presses that button.
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return QWidget::keyPressEvent(event);
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
+        button->click();
+    else if (session.isUnderWay())
+        valider_Click();
+    else
+        commencer_Click();
+}
+
+void ExerciseWindow::closeEvent(QCloseEvent* event)
+{
+    // A series left half-way is not scored.
+    session.leave();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Exercices — VOYANTIX": the pupil chooses an exercise, a level and a series, answers each question
+// and sees the verdict, the score and the best score.
+#pragma once
+
+#include "exercise.h"
+
+#include <QList>
+#include <QWidget>
+
+class Announcer;
+class ExerciseSession;
+class LedStrip;
+class Module_DLL;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+class ExerciseWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The LEDs shown here follow module; session plays the series.
+    ExerciseWindow(const Module_DLL& module, ExerciseSession& session, QWidget* parent = nullptr);
+
+    LedStrip* leds() const { return strip; }
+
+signals:
+    // "Commencer" was asked: the series takes the module, which nothing else may be writing to.
+    void aboutToStart();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* buildChoices();
+    QWidget* buildQuestion();
+    void connectHandlers();
+    SeriesSetup chosenSetup() const;
+    void choose(const SeriesSetup& setup);
+    void showLevelsOfKind();
+    void commencer_Click();
+    void valider_Click();
+    void niveauSuivant_Click();
+    void showSeries();
+    void showBest();
+    void showResult(const SeriesResult& result, bool newBest);
+    void say(const QString& verdict);
+
+    ExerciseSession& session;
+    LedStrip* strip = nullptr;
+    QList<QRadioButton*> kinds;
+    QList<QRadioButton*> levels;
+    QList<QRadioButton*> sorts;
+    QPushButton* commencer = nullptr;
+    QLabel* meilleurScore = nullptr;
+    QLabel* question = nullptr;
+    QLineEdit* reponse = nullptr;
+    QPushButton* valider = nullptr;
+    QLabel* verdict = nullptr;
+    QLabel* score = nullptr;
+    QPushButton* niveauSuivant = nullptr;
+    Announcer* announcer = nullptr;
+};
