@@ -122,12 +122,14 @@ void Form1::connectHandlers()
             arreter_Click();
     });
     connect(&module.player(), &SequencePlayer::playingChanged, this, &Form1::showStopButton);
+    connect(&module.player(), &SequencePlayer::playingChanged, this, &Form1::showLedsSwitchable);
     connect(ui.grandEcran, &QPushButton::clicked, this, &Form1::grandEcran_Click);
     auto* largeKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(largeKey, &QShortcut::activated, this, &Form1::grandEcran_Click);
 
     connect(&module, &Module_DLL::byteWritten, ui.voyants, &LedStrip::setValue);
     connect(&module, &Module_DLL::byteWritten, readout, &ValueReadout::setValue);
+    connect(readout, &ValueReadout::shownTextChanged, this, &Form1::showLargeCaption);
     // A switched LED is an action that writes, like a button's; the large window's LEDs ask here too.
     connect(ui.voyants, &LedStrip::switchAsked, this,
             [this](int bit) { enterHandler(writes, [this, bit] { voyants_Click(bit); }); });
@@ -380,10 +382,26 @@ void Form1::grandEcran_Click()
         largeLeds = std::make_unique<LedWindow>(module);
         connect(largeLeds->leds(), &LedStrip::switchAsked, ui.voyants, &LedStrip::switchAsked);
         largeLeds->leds()->setNumberSpoken(ui.voyants->isNumberSpoken());
+        showLargeCaption();
+        showLedsSwitchable();
     }
     largeLeds->show();
     largeLeds->raise();
     largeLeds->activateWindow();
+}
+
+void Form1::showLargeCaption()
+{
+    if (largeLeds)
+        largeLeds->setCaption(readout->shownText());
+}
+
+void Form1::showLedsSwitchable()
+{
+    const bool switchable = !module.player().isPlaying();
+    ui.voyants->setSwitchable(switchable);
+    if (largeLeds)
+        largeLeds->leds()->setSwitchable(switchable);
 }
 
 void Form1::paintEvent(QPaintEvent* event)

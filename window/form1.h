@@ -85,6 +85,10 @@ private:
     // The pupil switches one LED: a write of its own, never inside a sequence.
     void voyants_Click(int bit);
     void grandEcran_Click();
+    // What the large window shows in large type under its LEDs: the value, when it is read out.
+    void showLargeCaption();
+    // The LEDs show that a click switches them, but not while a sequence plays.
+    void showLedsSwitchable();
     void speakNumbers(bool spoken);
 
     Module_DLL& module;

@@ -30,6 +30,7 @@ ValueReadout::ValueReadout(QLabel* readout, QCheckBox* choice, KeptChoice kept, 
 void ValueReadout::setValue(std::uint8_t value)
 {
     readout->setText(valueReadout(value));
+    tellShownText();
 }
 
 void ValueReadout::setGameUnderWay(bool underWay)
@@ -38,7 +39,26 @@ void ValueReadout::setGameUnderWay(bool underWay)
     showOrHide();
 }
 
+QString ValueReadout::shownText() const
+{
+    return isShown() ? readout->text() : QString();
+}
+
+bool ValueReadout::isShown() const
+{
+    return choice->isChecked() && !gameUnderWay;
+}
+
 void ValueReadout::showOrHide()
 {
-    readout->setVisible(choice->isChecked() && !gameUnderWay);
+    readout->setVisible(isShown());
+    tellShownText();
+}
+
+void ValueReadout::tellShownText()
+{
+    if (const QString now = shownText(); now != lastShown) {
+        lastShown = now;
+        emit shownTextChanged(now);
+    }
 }

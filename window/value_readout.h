@@ -24,11 +24,20 @@ public:
     // During a word game the value would give the answer away, so it is not shown.
     void setGameUnderWay(bool underWay);
 
+    // The text the readout shows, empty while it is hidden.
+    QString shownText() const;
+
+signals:
+    void shownTextChanged(const QString& text);
+
 private:
+    bool isShown() const;
     void showOrHide();
+    void tellShownText();
 
     QLabel* readout;
     QCheckBox* choice;
     KeptChoice kept;
     bool gameUnderWay = false;
+    QString lastShown;
 };
