@@ -222,8 +222,6 @@ void ExerciseWindow::showSeries()
     score->setText(session.current() ? session.scoreText() : QStringLiteral("Score : aucune série pour l'instant"));
     score->setAccessibleName(score->text());
     question->setAccessibleName(question->text());
-    // The number shown would give the answer away: while a question is open, a screen reader says only the bits.
-    strip->setNumberSpoken(!underWay);
     showBest();
 }
 

@@ -130,6 +130,7 @@ void Form1::connectHandlers()
             arreter_Click();
     });
     connect(&module.player(), &SequencePlayer::playingChanged, this, &Form1::showStopButton);
+    connect(&module.player(), &SequencePlayer::playingChanged, this, &Form1::showLedsSwitchable);
     connect(ui.grandEcran, &QPushButton::clicked, this, &Form1::grandEcran_Click);
     connect(ui.exercices, &QPushButton::clicked, this, &Form1::exercices_Click);
     auto* largeKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
@@ -137,6 +138,7 @@ void Form1::connectHandlers()
 
     connect(&module, &Module_DLL::byteWritten, ui.voyants, &LedStrip::setValue);
     connect(&module, &Module_DLL::byteWritten, readout, &ValueReadout::setValue);
+    connect(readout, &ValueReadout::shownTextChanged, this, &Form1::showLargeCaption);
     // A switched LED is an action that writes, like a button's; the large window's LEDs ask here too.
     connect(ui.voyants, &LedStrip::switchAsked, this,
             [this](int bit) { enterHandler(Action::SwitchesLed, [this, bit] { voyants_Click(bit); }); });
@@ -380,9 +382,8 @@ void Form1::hideAnswers()
     const bool hidden = wordOnTheLeds || (series && series->isUnderWay());
     readout->setAnswerHidden(hidden);
     // A screen reader then says only the bits.
-    ui.voyants->setNumberSpoken(!hidden);
-    if (largeLeds)
-        largeLeds->leds()->setNumberSpoken(!hidden);
+    for (LedStrip* strip : strips())
+        strip->setNumberSpoken(!hidden);
 }
 
 void Form1::grandEcran_Click()
@@ -390,7 +391,9 @@ void Form1::grandEcran_Click()
     if (!largeLeds) {
         largeLeds = std::make_unique<LedWindow>(module);
         connect(largeLeds->leds(), &LedStrip::switchAsked, ui.voyants, &LedStrip::switchAsked);
-        largeLeds->leds()->setNumberSpoken(ui.voyants->isNumberSpoken());
+        hideAnswers();
+        showLargeCaption();
+        showLedsSwitchable();
     }
     largeLeds->show();
     largeLeds->raise();
@@ -413,6 +416,9 @@ void Form1::exercices_Click()
                                                               "jusqu'à la fin de la série.")
                                              : QString());
         });
+        connect(series, &ExerciseSession::changed, this, &Form1::showLargeCaption);
+        hideAnswers();
+        showLedsSwitchable();
     }
     exercises->show();
     exercises->raise();
@@ -424,6 +430,35 @@ void Form1::handOverToExercises()
     module.player().stop();
     if (gameUnderWay)
         leaveGame();
+}
+
+void Form1::showLargeCaption()
+{
+    if (!largeLeds)
+        return;
+    if (!series || !series->isUnderWay())
+        return largeLeds->setCaption(readout->shownText());
+    QString caption = series->scoreText();
+    if (const QString asked = series->current()->askedNumberText(); !asked.isEmpty())
+        caption = QStringLiteral("Allumer : %1\n%2").arg(asked, caption);
+    largeLeds->setCaption(caption);
+}
+
+void Form1::showLedsSwitchable()
+{
+    const bool switchable = !module.player().isPlaying();
+    for (LedStrip* strip : strips())
+        strip->setSwitchable(switchable);
+}
+
+QList<LedStrip*> Form1::strips() const
+{
+    QList<LedStrip*> built{ui.voyants};
+    if (largeLeds)
+        built.append(largeLeds->leds());
+    if (exercises)
+        built.append(exercises->leds());
+    return built;
 }
 
 void Form1::paintEvent(QPaintEvent* event)

@@ -54,6 +54,18 @@ LedStrip::LedStrip(QWidget* parent)
     // Reached with Tab; a click switches an LED without taking the focus from where the pupil types.
     setFocusPolicy(Qt::TabFocus);
     setValue(0);
+    setSwitchable(true);
+}
+
+void LedStrip::setSwitchable(bool switchable)
+{
+    if (switchable) {
+        setCursor(Qt::PointingHandCursor);
+        setToolTip(QStringLiteral("Cliquer pour allumer ou éteindre"));
+    } else {
+        unsetCursor();
+        setToolTip({});
+    }
 }
 
 QString LedStrip::ledName(int bit, bool lit)
@@ -107,11 +119,23 @@ QRectF LedStrip::ledArea(int bit) const
 {
     const qreal slot = width() / qreal(ledCount);
     const qreal textHeight = fontMetrics().height();
-    const qreal diameter = std::min(slot * 0.7, height() - textHeight - 4.0);
+    const qreal diameter = std::min(slot * ledShareOfSlot, height() - textHeight - 4.0);
     // The LED and its weight stand in the middle of the strip's height.
     const qreal top = std::max(1.0, (height() - diameter - 2 - textHeight) / 2);
     const qreal centreX = slot * columnOf(bit) + slot / 2;
     return {centreX - diameter / 2, top, diameter, diameter};
+}
+
+QRectF LedStrip::weightArea(int bit) const
+{
+    const qreal slot = width() / qreal(ledCount);
+    const QRectF led = ledArea(bit);
+    return {led.center().x() - slot / 2, led.bottom() + 2, slot, qreal(fontMetrics().height())};
+}
+
+int LedStrip::heightForWidth(int width) const
+{
+    return qCeil(width / qreal(ledCount) * ledShareOfSlot + fontMetrics().height() + 4 + 2 * outline);
 }
 
 QRectF LedStrip::imageArea(int bit) const
@@ -141,8 +165,6 @@ QPixmap LedStrip::ledImage(bool lit, qreal diameter) const
 void LedStrip::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const qreal slot = width() / qreal(ledCount);
-    const qreal textHeight = fontMetrics().height();
     for (int bit = ledCount - 1; bit >= 0; --bit) {
         const QRectF led = ledArea(bit);
         const bool lit = shown & (1u << bit);
@@ -152,16 +174,16 @@ void LedStrip::paintEvent(QPaintEvent* event)
             else
                 painter.drawPixmap(imageArea(bit).topLeft(), ledImage(lit, led.width()));
         }
-        const QRectF weight(led.center().x() - slot / 2, led.bottom() + 2, slot, textHeight);
+        const QRectF weight = weightArea(bit);
         if (event->rect().intersects(weight.toAlignedRect())) {
             painter.setPen(palette().color(QPalette::WindowText));
             painter.drawText(weight, Qt::AlignCenter, QString::number(1u << bit));
         }
     }
-    if (hasFocus()) {
+    if (showsFocusFrame()) {
         // The LED that Space switches, framed as the style frames a focused control.
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), std::max(2.0, slot / 30)));
+        painter.setPen(QPen(palette().color(QPalette::Highlight), std::max(2.0, width() / qreal(ledCount) / 30)));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(slotArea(keyBit)).adjusted(2, 1, -2, -1), 6, 6);
     }
@@ -177,21 +199,31 @@ void LedStrip::mousePressEvent(QMouseEvent* event)
 
 void LedStrip::keyPressEvent(QKeyEvent* event)
 {
+    int bit = keyBit;
     switch (event->key()) {
     case Qt::Key_Left:
-        return moveKeyTo(std::min(keyBit + 1, ledCount - 1));
+        bit = std::min(keyBit + 1, ledCount - 1);
+        break;
     case Qt::Key_Right:
-        return moveKeyTo(std::max(keyBit - 1, 0));
+        bit = std::max(keyBit - 1, 0);
+        break;
     case Qt::Key_Home:
-        return moveKeyTo(ledCount - 1);
+        bit = ledCount - 1;
+        break;
     case Qt::Key_End:
-        return moveKeyTo(0);
+        bit = 0;
+        break;
     case Qt::Key_Space:
-        emit switchAsked(keyBit);
-        return;
+        break;
     default:
-        QWidget::keyPressEvent(event);
+        // F11 and Escape belong to the window: they show no frame.
+        return QWidget::keyPressEvent(event);
     }
+    useKeys();
+    if (event->key() == Qt::Key_Space)
+        emit switchAsked(keyBit);
+    else
+        moveKeyTo(bit);
 }
 
 void LedStrip::moveKeyTo(int bit)
@@ -202,9 +234,17 @@ void LedStrip::moveKeyTo(int bit)
     announceLedFocus(this, keyBit);
 }
 
+void LedStrip::useKeys()
+{
+    keysUsed = true;
+    update(slotArea(keyBit));
+}
+
 void LedStrip::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        keysUsed = true;
     update(slotArea(keyBit));
     announceLedFocus(this, keyBit);
 }
@@ -212,5 +252,15 @@ void LedStrip::focusInEvent(QFocusEvent* event)
 void LedStrip::focusOutEvent(QFocusEvent* event)
 {
     QWidget::focusOutEvent(event);
+    // Another window in front keeps the keys' frame for the return; the focus given to another control does not.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        keysUsed = false;
     update(slotArea(keyBit));
+}
+
+void LedStrip::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A window opened again starts as a new one, without the frame.
+    keysUsed = false;
 }

@@ -18,8 +18,19 @@ public:
 
     // The whole column of a bit's LED and weight, the area a click or a finger switches.
     QRect slotArea(int bit) const;
+    // Where the LED of a bit is drawn, and its weight under it.
+    QRectF ledArea(int bit) const;
+    QRectF weightArea(int bit) const;
+    // The height at which the width alone bounds the LEDs, their outline and weights included.
+    int heightForWidth(int width) const override;
     // The LED that the arrow keys have reached, which Space switches.
     int focusedBit() const { return keyBit; }
+    // The LED the keys reached is framed only once the keyboard is used on the strip: a click or a window
+    // coming to the front leaves no frame, which on a projector would look like a fault.
+    bool showsFocusFrame() const { return hasFocus() && keysUsed; }
+
+    // Whether the LEDs show that a click switches them: a pointing hand and a tip, not while a sequence plays.
+    void setSwitchable(bool switchable);
 
     // What assistive technology reads of one LED: its weight and whether it is lit.
     static QString ledName(int bit, bool lit);
@@ -42,6 +53,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // The width of an LED's outline, and the room it takes around the LED.
@@ -49,13 +61,17 @@ private:
     // Larger LEDs, as in the window for the class, are drawn straight: their images would crowd the cache.
     static constexpr qreal largestCachedDiameter = 64;
 
-    QRectF ledArea(int bit) const;
+    // An LED's diameter in its column's width.
+    static constexpr qreal ledShareOfSlot = 0.7;
+
     QRectF imageArea(int bit) const; // with the outline
     QPixmap ledImage(bool lit, qreal diameter) const;
     void moveKeyTo(int bit);
+    void useKeys();
     void showReading();
 
     std::uint8_t shown = 0; // the real module cannot be read, so the screen starts dark
     int keyBit = 7;         // the keys start at the left, where reading starts
     bool numberSpoken = true;
+    bool keysUsed = false;
 };

@@ -6,6 +6,7 @@
 
 class LedStrip;
 class Module_DLL;
+class QLabel;
 
 class LedWindow : public QWidget {
     Q_OBJECT
@@ -15,10 +16,19 @@ public:
 
     LedStrip* leds() const { return strip; }
 
+    // A text in large type under the LEDs, read from the back of the class; lines apart with "\n".
+    // Empty, it hides and the LEDs take its room.
+    void setCaption(const QString& text);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // Shares the window between the LEDs and the caption, and sizes their type.
+    void arrange();
+
     LedStrip* strip;
+    QLabel* legend;
 };

@@ -30,6 +30,7 @@ ValueReadout::ValueReadout(QLabel* readout, QCheckBox* choice, KeptChoice kept, 
 void ValueReadout::setValue(std::uint8_t value)
 {
     readout->setText(valueReadout(value));
+    tellShownText();
 }
 
 void ValueReadout::setAnswerHidden(bool hidden)
@@ -38,7 +39,26 @@ void ValueReadout::setAnswerHidden(bool hidden)
     showOrHide();
 }
 
+QString ValueReadout::shownText() const
+{
+    return isShown() ? readout->text() : QString();
+}
+
+bool ValueReadout::isShown() const
+{
+    return choice->isChecked() && !answerHidden;
+}
+
 void ValueReadout::showOrHide()
 {
-    readout->setVisible(choice->isChecked() && !answerHidden);
+    readout->setVisible(isShown());
+    tellShownText();
+}
+
+void ValueReadout::tellShownText()
+{
+    if (const QString now = shownText(); now != lastShown) {
+        lastShown = now;
+        emit shownTextChanged(now);
+    }
 }

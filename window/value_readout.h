@@ -25,11 +25,20 @@ public:
     // so it is not shown.
     void setAnswerHidden(bool hidden);
 
+    // The text the readout shows, empty while it is hidden.
+    QString shownText() const;
+
+signals:
+    void shownTextChanged(const QString& text);
+
 private:
+    bool isShown() const;
     void showOrHide();
+    void tellShownText();
 
     QLabel* readout;
     QCheckBox* choice;
     KeptChoice kept;
     bool answerHidden = false;
+    QString lastShown;
 };

@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The large window as a projector shows it to the class: the LEDs across the screen, a caption in large type,
+// no stray focus frame, full screen left with Escape, LEDs that show they can be clicked.
+#include "form_fixture.h"
+#include "led_strip.h"
+#include "led_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTextLayout>
+#include <QtTest>
+
+class LargeWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void usesTheWindow_data();
+    void usesTheWindow();
+    void fullScreenEndsWithTheWindow();
+    void focusFrameOnlyAfterKeys_data();
+    void focusFrameOnlyAfterKeys();
+    void ledsShowTheyCanBeClicked_data();
+    void ledsShowTheyCanBeClicked();
+    void valueInLargeType_data();
+    void valueInLargeType();
+};
+
+namespace {
+
+const QString score = QStringLiteral("Score : 3 sur 4 · De suite : 2 · Temps : 12 s");
+const QString clickTip = QStringLiteral("Cliquer pour allumer ou éteindre");
+
+// The large window of the program, opened with its button.
+LedWindow* openLargeWindow(FormFixture& f)
+{
+    f.click("grandEcran");
+    LedWindow* large = f.form.largeWindow();
+    if (!large || !large->isVisible())
+        qFatal("the large window did not open");
+    return large;
+}
+
+// The large window in front, where the keys go, as when the teacher brings it to the projector.
+bool activate(LedWindow* large)
+{
+    QApplication::setActiveWindow(large);
+    return QTest::qWaitForWindowActive(large);
+}
+
+QLabel* legend(const LedWindow* large)
+{
+    return large->findChild<QLabel*>(QStringLiteral("legende"));
+}
+
+// What the large window shows under its LEDs, as a screen reader reads it; empty when its caption is hidden.
+QString shownCaption(const LedWindow* large)
+{
+    return legend(large)->isVisible() ? legend(large)->accessibleName() : QString();
+}
+
+// The caption's lines as the window wraps them.
+QStringList shownLines(const QLabel* label)
+{
+    const QString text = QString(label->text()).replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, label->font());
+    QTextOption wrapped(Qt::AlignCenter);
+    wrapped.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(wrapped);
+    layout.beginLayout();
+    QStringList lines;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->width());
+        lines.append(text.mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
+
+// LEDs left small in a corner of the projected screen, a caption too small to read from the back of the class,
+// or a caption or a weight cut off by the window's edge.
+void LargeWindowTest::usesTheWindow_data()
+{
+    QTest::addColumn<QSize>("size"); // none: full screen
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("screenSized");
+    const QString twoLines = score + QStringLiteral("\nAllumer : 37");
+    QTest::newRow("960×240, no caption") << QSize(960, 240) << QString() << false;
+    QTest::newRow("960×240, score") << QSize(960, 240) << score << false;
+    QTest::newRow("960×240, two lines") << QSize(960, 240) << twoLines << false;
+    QTest::newRow("1280×1024, two lines") << QSize(1280, 1024) << twoLines << true;
+    QTest::newRow("1920×1080, value") << QSize(1920, 1080) << QStringLiteral("173 « trait d'union conditionnel »")
+                                      << true;
+    QTest::newRow("full screen, score") << QSize() << score << true;
+    QTest::newRow("full screen, no caption") << QSize() << QString() << true;
+}
+
+void LargeWindowTest::usesTheWindow()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, caption);
+    QFETCH(bool, screenSized);
+    FormFixture f;
+    LedWindow& window = *openLargeWindow(f);
+    window.setCaption(caption);
+    if (size.isValid())
+        window.resize(size);
+    else
+        window.showFullScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), size.isValid() ? size : window.screen()->size());
+    LedStrip* strip = window.leds();
+    const QRectF inside = window.rect();
+    for (int bit = 0; bit < 8; ++bit) {
+        QVERIFY(inside.contains(strip->ledArea(bit).translated(strip->pos())));
+        QVERIFY(inside.contains(strip->weightArea(bit).translated(strip->pos())));
+    }
+    const QRectF row = strip->ledArea(7).united(strip->ledArea(0));
+    QVERIFY2(row.width() >= 0.8 * window.width(), qPrintable(QString::number(row.width() / window.width())));
+    // The weights grow with the LEDs.
+    QVERIFY(strip->font().pixelSize() >= strip->ledArea(0).height() / 3);
+
+    QLabel* shown = legend(&window);
+    QCOMPARE(shown->isVisible(), !caption.isEmpty());
+    if (caption.isEmpty())
+        return;
+    QCOMPARE(shown->accessibleName(), caption);
+    QCOMPARE(QString(shown->text()).replace(QChar(0xa0), QLatin1Char(' ')), caption);
+    for (const QString& line : shownLines(shown)) // as French typography binds them
+        QVERIFY2(!QStringLiteral("»:·").contains(line.trimmed().front()), qPrintable(line));
+    QVERIFY(inside.contains(shown->geometry()));
+    QVERIFY(shown->geometry().top() > strip->weightArea(0).translated(strip->pos()).bottom());
+    const QRect text =
+        QFontMetrics(shown->font()).boundingRect(shown->rect(), Qt::AlignCenter | Qt::TextWordWrap, caption);
+    QVERIFY2(shown->rect().contains(text), qPrintable(caption));
+    const int pixels = shown->font().pixelSize();
+    QVERIFY2(!screenSized || pixels >= window.height() / 10, qPrintable(QString::number(pixels)));
+}
+
+// A large window closed in full screen that covers the teacher's screen again when reopened, without the Escape
+// that leaves it.
+void LargeWindowTest::fullScreenEndsWithTheWindow()
+{
+    FormFixture f;
+    LedWindow* large = openLargeWindow(f);
+    QTest::keyClick(large->leds(), Qt::Key_F11);
+    QVERIFY(large->isFullScreen());
+    large->close();
+    QCOMPARE(openLargeWindow(f), large);
+    QVERIFY(!large->isFullScreen());
+    QCOMPARE(large->size(), QSize(960, 240));
+    QTest::keyClick(large->leds(), Qt::Key_F11);
+    QVERIFY(large->isFullScreen());
+    QTest::keyClick(large->leds(), Qt::Key_Escape);
+    QVERIFY(!large->isFullScreen());
+    QTest::keyClick(large, Qt::Key_F11);
+    QTest::keyClick(large, Qt::Key_Escape);
+    QVERIFY(!large->isFullScreen());
+}
+
+enum class FrameRoute { Tab, LargeOpened, LargeArrowKey, LargeF11, LargeReopenedAfterKeys };
+Q_DECLARE_METATYPE(FrameRoute)
+
+// A focus frame shown on the projector as soon as the large window opens, or one missing for a pupil who reached
+// the LEDs with the keyboard.
+void LargeWindowTest::focusFrameOnlyAfterKeys_data()
+{
+    QTest::addColumn<FrameRoute>("route");
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("Tab to the LEDs") << FrameRoute::Tab << true;
+    QTest::newRow("large window opened") << FrameRoute::LargeOpened << false;
+    QTest::newRow("large window, arrow key") << FrameRoute::LargeArrowKey << true;
+    QTest::newRow("large window, F11") << FrameRoute::LargeF11 << false;
+    QTest::newRow("large window reopened after keys") << FrameRoute::LargeReopenedAfterKeys << false;
+}
+
+void LargeWindowTest::focusFrameOnlyAfterKeys()
+{
+    QFETCH(FrameRoute, route);
+    QFETCH(bool, framed);
+    FormFixture f;
+    QVERIFY(f.activate());
+    LedStrip* strip = f.leds();
+    if (route == FrameRoute::Tab) {
+        pressTab(7);
+        QCOMPARE(focusedName(), QStringLiteral("voyants"));
+    } else {
+        LedWindow* large = openLargeWindow(f);
+        QVERIFY(activate(large));
+        strip = large->leds();
+        QVERIFY(strip->hasFocus());
+        if (route == FrameRoute::LargeArrowKey || route == FrameRoute::LargeReopenedAfterKeys)
+            press(Qt::Key_Right);
+        if (route == FrameRoute::LargeF11)
+            press(Qt::Key_F11);
+        if (route == FrameRoute::LargeReopenedAfterKeys) {
+            large->close();
+            QVERIFY(activate(openLargeWindow(f)));
+        }
+        QVERIFY(strip->hasFocus());
+    }
+    QCOMPARE(strip->showsFocusFrame(), framed);
+}
+
+// LEDs that give no sign a click switches them, or that invite a click while a sequence drops it.
+void LargeWindowTest::ledsShowTheyCanBeClicked_data()
+{
+    QTest::addColumn<bool>("inLargeWindow");
+    QTest::addColumn<bool>("openedDuringSequence");
+    QTest::newRow("main window") << false << false;
+    QTest::newRow("large window") << true << false;
+    QTest::newRow("large window opened during a sequence") << true << true;
+}
+
+void LargeWindowTest::ledsShowTheyCanBeClicked()
+{
+    QFETCH(bool, inLargeWindow);
+    QFETCH(bool, openedDuringSequence);
+    FormFixture f;
+    if (inLargeWindow && !openedDuringSequence)
+        openLargeWindow(f);
+    const auto strip = [&] { return inLargeWindow ? f.form.largeWindow()->leds() : f.leds(); };
+    if (!openedDuringSequence) {
+        QCOMPARE(strip()->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(strip()->toolTip(), clickTip);
+    }
+    f.clock.holdsPassAtOnce = false;
+    f.click("Test");
+    QVERIFY(f.clock.isHolding());
+    if (openedDuringSequence)
+        openLargeWindow(f);
+    QCOMPARE(strip()->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(strip()->toolTip(), QString());
+    f.clock.passAllHolds();
+    QCOMPARE(strip()->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(strip()->toolTip(), clickTip);
+}
+
+// A value the class cannot read from the back, one shown in the large window though the teacher did not ask, or one
+// that gives away the letter of a word game.
+void LargeWindowTest::valueInLargeType_data()
+{
+    QTest::addColumn<bool>("openedFirst"); // the large window, before "Afficher la valeur"
+    QTest::newRow("opened, then the value asked") << true;
+    QTest::newRow("value asked, then opened") << false;
+}
+
+void LargeWindowTest::valueInLargeType()
+{
+    QFETCH(bool, openedFirst);
+    FormFixture f;
+    f.module.writeByte(65);
+    auto* choice = f.control<QCheckBox>("afficherValeur");
+    LedWindow* large = openedFirst ? openLargeWindow(f) : nullptr;
+    if (large)
+        QCOMPARE(shownCaption(large), QString());
+    choice->click();
+    if (!large)
+        large = openLargeWindow(f);
+    QCOMPARE(shownCaption(large), QStringLiteral("65 « A »"));
+    f.module.writeByte(233);
+    QCOMPARE(shownCaption(large), QStringLiteral("233 « é »"));
+    f.click("Command5");
+    f.nextWord("INCA");
+    f.click("Command11");
+    QString duringLetter = QStringLiteral("not seen");
+    f.clock.duringHold = [&] { duringLetter = shownCaption(large); };
+    f.click("Command12");
+    QCOMPARE(duringLetter, QString());
+    f.clock.duringHold = nullptr;
+    f.click("arreter");
+    QCOMPARE(shownCaption(large), QStringLiteral("0"));
+    choice->click();
+    QCOMPARE(shownCaption(large), QString());
+}
+
+QTEST_MAIN(LargeWindowTest)
+#include "test_large_window.moc"
