@@ -119,6 +119,7 @@ QWidget* ExerciseWindow::buildQuestion()
     score->setObjectName(QStringLiteral("score"));
     niveauSuivant = new QPushButton;
     niveauSuivant->setObjectName(QStringLiteral("niveauSuivant"));
+    niveauSuivant->hide(); // until a series earns the next level
     column->addWidget(verdict);
     column->addWidget(score);
     column->addWidget(niveauSuivant, 0, Qt::AlignLeft);
