@@ -3,7 +3,8 @@
 """The real window driven through AT-SPI, as a screen reader drives it: presses and a text edit
 during a count must change nothing, the same presses after it must work, and the LEDs' reading
 must follow the bytes written, read where Orca reads it and announced as Orca hears it (a
-notification that shows); "Arrêter" pressed during a count stops it. Run inside dbus-run-session with DISPLAY set (scripts/check-screen-reader)."""
+notification that shows); "Arrêter" pressed during a count stops it; a series of "Lire le nombre" is
+played with AT-SPI alone, each answer read from the byte that reached the port. Run inside dbus-run-session with DISPLAY set (scripts/check-screen-reader)."""
 import os
 import subprocess
 import sys
@@ -84,15 +85,19 @@ def main():
         port = os.path.join(folder, "port")
         open(port, "wb").close()
         written = lambda: open(port, "rb").read()
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        # The best scores go to the test's own folder, not the user's.
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+                           XDG_CONFIG_HOME=folder)
         program = subprocess.Popen([binary, "--port", port], env=environment)
         try:
-            run(Window(wait_for("the window on the accessibility bus", find_application)), written)
+            application = wait_for("the window on the accessibility bus", find_application)
+            run(Window(application), written)
+            play_a_series(Window(application), application, written)
         finally:
             program.terminate()
             program.wait(10)
     print("PASS: presses and edits through AT-SPI wait for the count; the LEDs' reading follows it, and is announced;"
-          " \"Arrêter\" stops a count")
+          " \"Arrêter\" stops a count; a series of \"Lire le nombre\" played and scored")
 
 
 def find_application():
@@ -157,6 +162,43 @@ def stop_a_count(window, written):
     check("second count stopped short", len(second_count) < COUNT, True)
     check("second count's bytes", second_count, list(range(1, len(second_count) + 1)))
     check("LEDs' text after the stop", window.text_of("Voyants"), f"Voyants : {second_count[-1]:08b}, {second_count[-1]}")
+
+
+def descendant(root, predicate):
+    return pyatspi.findDescendant(root, predicate)
+
+
+def named_in(root, name):
+    return descendant(root, lambda accessible: accessible is not None and accessible.name == name)
+
+
+def press(accessible):
+    action = accessible.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press") if "Press" in names else names.index("Toggle"))
+
+
+def play_a_series(window, application, written):
+    """"Exercices" opened and a series of "Lire le nombre" played to its end with AT-SPI alone."""
+    window.press("Exercices")
+    exercises = wait_for("the exercises' window", lambda: next(
+        (frame for frame in application if frame is not None and frame.name == "Exercices — VOYANTIX"), None))
+    press(named_in(exercises, "Lire le nombre"))
+    before = len(written())
+    press(named_in(exercises, "Commencer"))
+    answer = named_in(exercises, "Réponse")
+    starting = lambda words: descendant(exercises, lambda a: a is not None and a.name.startswith(words)).name
+    score = lambda: starting("Score")
+    for question in range(1, 11):
+        wait_for(f"question {question} on the LEDs", lambda: len(written()) >= before + question)
+        asked = written()[-1]
+        answer.queryEditableText().setTextContents(str(asked))
+        press(named_in(exercises, "Valider"))
+        wait_for(f"answer {question} counted", lambda: score().startswith(f"Score : {question} sur {question}"))
+    pump_events(0.3)
+    check("bytes of the series", len(written()), before + 10)
+    check("score at the end", score(), "Score : 10 sur 10")
+    check("result once over", starting("Série terminée"), "Série terminée : 10 sur 10. Nouveau meilleur score !")
 
 
 if __name__ == "__main__":
