@@ -110,6 +110,11 @@ Feedback ExerciseSeries::judge(bool right)
 
 QString ExerciseSeries::scoreText(std::chrono::milliseconds elapsed) const
 {
+    return scoreParts(elapsed).join(QStringLiteral(" · "));
+}
+
+QStringList ExerciseSeries::scoreParts(std::chrono::milliseconds elapsed) const
+{
     using std::chrono::ceil;
     using std::chrono::floor;
     using std::chrono::seconds;
@@ -117,11 +122,8 @@ QString ExerciseSeries::scoreText(std::chrono::milliseconds elapsed) const
         ? QStringLiteral("Temps : %1 s").arg(floor<seconds>(elapsed).count())
         : QStringLiteral("Temps restant : %1 s")
               .arg(std::max(ceil<seconds>(seriesDuration - elapsed), seconds(0)).count());
-    return QStringLiteral("Score : %1 sur %2 · De suite : %3 · %4")
-        .arg(running.right)
-        .arg(running.asked)
-        .arg(running.streak)
-        .arg(time);
+    return {QStringLiteral("Score : %1 sur %2").arg(running.right).arg(running.asked),
+            QStringLiteral("De suite : %1").arg(running.streak), time};
 }
 
 bool ExerciseSeries::isOver(std::chrono::milliseconds elapsed) const

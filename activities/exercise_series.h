@@ -5,6 +5,7 @@
 #include "exercise.h"
 
 #include <QList>
+#include <QStringList>
 #include <QString>
 #include <chrono>
 #include <cstdint>
@@ -54,6 +55,8 @@ public:
     Score score() const { return running; }
     // "Score : 3 sur 4 · De suite : 2 · Temps : 12 s", the time left when the series is timed.
     QString scoreText(std::chrono::milliseconds elapsed) const;
+    // The same in its three parts, for a display that sets them on lines of their own.
+    QStringList scoreParts(std::chrono::milliseconds elapsed) const;
     // Ten answers, sixty seconds, or no value left to draw.
     bool isOver(std::chrono::milliseconds elapsed) const;
     // The next level, once the pupil has given five right answers in a row in this series.

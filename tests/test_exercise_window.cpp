@@ -306,7 +306,7 @@ void ExerciseWindowTest::classFollowsOnTheLargeWindow()
     part<QPushButton>(window, "commencer")->click();
     const QString asked = f.form.exerciseSession()->current()->askedNumberText();
     QCOMPARE(caption->accessibleName(),
-             QStringLiteral("Allumer : %1\nScore : 0 sur 0 · De suite : 0 · Temps : 0 s").arg(asked));
+             QStringLiteral("Allumer : %1\nScore : 0 sur 0\nDe suite : 0\nTemps : 0 s").arg(asked));
     part<QPushButton>(window, "valider")->click();
     QVERIFY(caption->accessibleName().contains(QStringLiteral("Score : ")));
     window->close();

@@ -91,6 +91,9 @@ void LargeWindowTest::usesTheWindow_data()
     QTest::newRow("960×240, score") << QSize(960, 240) << score << false;
     QTest::newRow("960×240, two lines") << QSize(960, 240) << twoLines << false;
     QTest::newRow("1280×1024, two lines") << QSize(1280, 1024) << twoLines << true;
+    QTest::newRow("1280×1024, series") << QSize(1280, 1024)
+                                       << QStringLiteral("Allumer : 173\nScore : 3 sur 4\nDe suite : 2\nTemps restant : 48 s")
+                                       << true;
     QTest::newRow("1920×1080, value") << QSize(1920, 1080) << QStringLiteral("173 « trait d'union conditionnel »")
                                       << true;
     QTest::newRow("full screen, score") << QSize() << score << true;

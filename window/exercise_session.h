@@ -39,7 +39,10 @@ public:
     bool asksToLight() const { return underWay && series->setup().kind == ExerciseKind::LightNumber; }
     // The series under way, or the last one played.
     const std::optional<ExerciseSeries>& current() const { return series; }
+    // The score of the series under way, or the result of the last one; empty before the first.
     QString scoreText() const;
+    // The parts of the score under way: "Score : 3 sur 4", "De suite : 2", "Temps : 12 s".
+    QStringList scoreParts() const;
     std::optional<SeriesResult> best(const SeriesSetup& setup) const { return bests.best(setup); }
 
 signals:

@@ -102,17 +102,18 @@ QWidget* ExerciseWindow::buildQuestion()
     strip->setMinimumSize(480, 72);
     column->addWidget(strip);
     auto* answerRow = new QHBoxLayout;
-    auto* answerCaption = new QLabel(QStringLiteral("Réponse :"));
+    reponseCaption = new QLabel(QStringLiteral("Réponse :"));
     reponse = new QLineEdit;
     reponse->setObjectName(QStringLiteral("reponse"));
     reponse->setAccessibleName(QStringLiteral("Réponse"));
     reponse->setMaxLength(16);
-    answerCaption->setBuddy(reponse);
+    reponseCaption->setBuddy(reponse);
     valider = new QPushButton(QStringLiteral("Valider"));
     valider->setObjectName(QStringLiteral("valider"));
-    answerRow->addWidget(answerCaption);
+    answerRow->addWidget(reponseCaption);
     answerRow->addWidget(reponse, 1);
     answerRow->addWidget(valider);
+    answerRow->addStretch(); // takes the box's room when the LEDs are the answer
     column->addLayout(answerRow);
     verdict = largeLabel(QStringLiteral("verdict"));
     score = new QLabel;
@@ -219,6 +220,7 @@ void ExerciseWindow::showSeries()
         question->setText(QStringLiteral("Choisissez un exercice, un niveau et une série, puis « Commencer »."));
     reponse->setEnabled(typed);
     reponse->setVisible(!session.asksToLight());
+    reponseCaption->setVisible(!session.asksToLight());
     valider->setEnabled(underWay);
     score->setText(session.current() ? session.scoreText() : QStringLiteral("Score : aucune série pour l'instant"));
     score->setAccessibleName(score->text());

@@ -56,6 +56,7 @@ private:
     QPushButton* commencer = nullptr;
     QLabel* meilleurScore = nullptr;
     QLabel* question = nullptr;
+    QLabel* reponseCaption = nullptr;
     QLineEdit* reponse = nullptr;
     QPushButton* valider = nullptr;
     QLabel* verdict = nullptr;

@@ -438,10 +438,11 @@ void Form1::showLargeCaption()
         return;
     if (!series || !series->isUnderWay())
         return largeLeds->setCaption(readout->shownText());
-    QString caption = series->scoreText();
+    // Each part on a line of its own reads from the back of the class.
+    QStringList lines = series->scoreParts();
     if (const QString asked = series->current()->askedNumberText(); !asked.isEmpty())
-        caption = QStringLiteral("Allumer : %1\n%2").arg(asked, caption);
-    largeLeds->setCaption(caption);
+        lines.prepend(QStringLiteral("Allumer : %1").arg(asked));
+    largeLeds->setCaption(lines.join(u'\n'));
 }
 
 void Form1::showLedsSwitchable()

@@ -32,12 +32,14 @@ int fittingPixelSize(QFont font, const QString& text, const QSize& area, int lar
     return std::max(size, smallestType);
 }
 
-// The caption with the blanks around « », before : ; ! ? and the separating dot made unbreakable, as French
-// typography binds them: no line of the caption starts with "»" or ":".
+// The caption with the blanks around « », before : ; ! ? and the separating dot, and between a number and its
+// unit made unbreakable, as French typography binds them: no line of the caption starts with "»", ":" or "s".
 QString withBoundSigns(QString text)
 {
     static const QRegularExpression blankBeforeSign(QStringLiteral(" ([»:;!?·])"));
+    static const QRegularExpression blankBeforeUnit(QStringLiteral("(\\d) (s)\\b"));
     text.replace(blankBeforeSign, QStringLiteral("\u00a0\\1"));
+    text.replace(blankBeforeUnit, QStringLiteral("\\1\u00a0\\2"));
     text.replace(QStringLiteral("« "), QStringLiteral("«\u00a0"));
     return text;
 }
