@@ -76,6 +76,12 @@ QString text(const ExerciseWindow* window, const QString& label)
     return part<QLabel>(window, label)->text();
 }
 
+// What a screen reader was last told, wherever its focus was.
+QString announced(const ExerciseWindow* window)
+{
+    return part(window, QStringLiteral("annonces"))->accessibleDescription();
+}
+
 void typeAnswer(const ExerciseWindow* window, const QString& answer)
 {
     auto* box = part<QLineEdit>(window, QStringLiteral("reponse"));
@@ -157,8 +163,11 @@ void ExerciseWindowTest::lightingByEachWindowsLeds()
                           asked);
             part<QPushButton>(exercises, "valider")->click();
         }
-        if (question + 1 < questionsInSeries)
+        if (question + 1 < questionsInSeries) {
             QCOMPARE(f.port->bytes().last(), 0); // the next question starts dark
+            // A screen reader hears the next number with the verdict, its focus still on the LEDs.
+            QVERIFY(announced(exercises).endsWith(text(exercises, "question")));
+        }
     }
     QCOMPARE(text(exercises, "score"), QStringLiteral("Score : 10 sur 10"));
 }

@@ -179,6 +179,8 @@ void ExerciseWindow::commencer_Click()
         strip->setFocus();
     else
         reponse->setFocus();
+    // The focus lands on the answer, where a screen reader says nothing of the question.
+    announcer->announce(QStringLiteral("Exercices"), question->text());
 }
 
 void ExerciseWindow::valider_Click()
@@ -189,14 +191,18 @@ void ExerciseWindow::valider_Click()
     const std::optional<Feedback> feedback = session.answer(reponse->text());
     if (!feedback) {
         // Not an answer: nothing is counted, the question stays.
-        if (typed && session.isUnderWay())
-            say(session.current()->setup().kind == ExerciseKind::ReadCharacter
-                    ? QStringLiteral("Tapez un seul caractère.")
-                    : QStringLiteral("Tapez le nombre en chiffres."));
+        if (typed && session.isUnderWay()) {
+            const QString hint = session.current()->setup().kind == ExerciseKind::ReadCharacter
+                ? QStringLiteral("Tapez un seul caractère.")
+                : QStringLiteral("Tapez le nombre en chiffres.");
+            say(hint, hint);
+        }
         return;
     }
     reponse->clear();
-    say(QStringLiteral("%1 : %2").arg(feedback->verdict, feedback->explanation));
+    const QString verdictText = QStringLiteral("%1 : %2").arg(feedback->verdict, feedback->explanation);
+    // The next number to light is said with the verdict, as one announcement would cut the other short.
+    say(verdictText, session.asksToLight() ? verdictText + u' ' + question->text() : verdictText);
 }
 
 void ExerciseWindow::niveauSuivant_Click()
@@ -248,11 +254,11 @@ void ExerciseWindow::showResult(const SeriesResult& result, bool newBest)
     commencer->setFocus();
 }
 
-void ExerciseWindow::say(const QString& text)
+void ExerciseWindow::say(const QString& text, const QString& spoken)
 {
     verdict->setText(text);
     verdict->setAccessibleName(text);
-    announcer->announce(QStringLiteral("Réponse"), text);
+    announcer->announce(QStringLiteral("Réponse"), spoken);
 }
 
 void ExerciseWindow::keyPressEvent(QKeyEvent* event)

@@ -46,7 +46,8 @@ private:
     void showSeries();
     void showBest();
     void showResult(const SeriesResult& result, bool newBest);
-    void say(const QString& verdict);
+    // Shows the verdict or a hint, and has a screen reader say spoken wherever its focus is.
+    void say(const QString& text, const QString& spoken);
 
     ExerciseSession& session;
     LedStrip* strip = nullptr;
