@@ -36,6 +36,8 @@ private slots:
     void bestScoreKept_data();
     void bestScoreKept();
     void finEndsASeries();
+    void startingTakesTheModule_data();
+    void startingTakesTheModule();
 };
 
 namespace {
@@ -385,6 +387,31 @@ void ExerciseWindowTest::finEndsASeries()
     part<QPushButton>(window, "commencer")->click();
     f.click("Fin");
     QCOMPARE(f.endRequests, 1);
+}
+
+// A count going on over the first question, or a game left half-played under it.
+void ExerciseWindowTest::startingTakesTheModule_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::newRow("count playing") << QStringList{"Command2", "Command7"};
+    QTest::newRow("game's letter playing") << QStringList{"Command5", "Command11", "Command12"};
+}
+
+void ExerciseWindowTest::startingTakesTheModule()
+{
+    QFETCH(QStringList, clicks);
+    FormFixture f;
+    f.clock.holdsPassAtOnce = false;
+    f.clickInTurn(clicks);
+    QVERIFY(f.module.player().isPlaying());
+    ExerciseWindow* window = openExercises(f);
+    part<QPushButton>(window, "commencer")->click();
+    const QList<int> atTheQuestion = f.port->bytes();
+    f.clock.passAllHolds();
+    QCOMPARE(f.port->bytes(), atTheQuestion);
+    QVERIFY(!f.module.player().isPlaying());
+    for (const QString& mode : modeButtons)
+        QVERIFY2(f.control(mode)->isVisible(), qPrintable(mode));
 }
 
 QTEST_MAIN(ExerciseWindowTest)

@@ -118,9 +118,13 @@ void LedWindow::arrange()
     // Eight LEDs in a row are bound by the width; the caption keeps a third of the height at least.
     const int ledsRoom = captioned ? room.height() * 2 / 3 : room.height();
     // The weights grow with the LEDs, so the back of the classroom reads them too.
-    QFont weights = strip->font();
-    weights.setPixelSize(std::max(smallestType, std::min(room.width() / 24, ledsRoom / 5)));
-    strip->setFont(weights);
+    // A caption that changes at each byte of a chaser leaves them as they are: a new font repaints every LED.
+    if (const int weightSize = std::max(smallestType, std::min(room.width() / 24, ledsRoom / 5));
+        strip->font().pixelSize() != weightSize) {
+        QFont weights = strip->font();
+        weights.setPixelSize(weightSize);
+        strip->setFont(weights);
+    }
     const int ledsHeight =
         captioned ? std::clamp(strip->heightForWidth(room.width()), room.height() * 2 / 5, ledsRoom) : room.height();
     strip->setGeometry(room.left(), room.top(), room.width(), ledsHeight);
