@@ -190,6 +190,11 @@ void ExerciseWindowTest::noAnswerIsAnAnswer()
     typeAnswer(window, QStringLiteral("€")); // never drawn at six bits
     QCOMPARE(text(window, "verdict").left(7), QStringLiteral("Faux : "));
     QVERIFY(text(window, "score").startsWith(QStringLiteral("Score : 0 sur 1 ")));
+    // Opened again after a series was left, the window keeps nothing of it on show.
+    window->close();
+    f.click("exercices");
+    QVERIFY(text(window, "verdict").isEmpty());
+    QCOMPARE(text(window, "score"), QStringLiteral("Score : aucune série pour l'instant"));
 }
 
 // The number of a question read out, spoken, named, described or titled anywhere a pupil or a screen reader looks.

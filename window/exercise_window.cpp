@@ -220,10 +220,13 @@ void ExerciseWindow::showSeries()
 {
     const bool underWay = session.isUnderWay();
     const bool typed = underWay && !session.asksToLight();
-    if (underWay)
+    if (underWay) {
         question->setText(session.current()->prompt());
-    else if (!session.current())
+    } else if (!session.current()) {
+        // Nothing played yet, or a series left: nothing of it stays on show.
         question->setText(QStringLiteral("Choisissez un exercice, un niveau et une série, puis « Commencer »."));
+        verdict->clear();
+    }
     reponse->setEnabled(typed);
     reponse->setVisible(!session.asksToLight());
     reponseCaption->setVisible(!session.asksToLight());
