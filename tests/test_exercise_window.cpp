@@ -252,6 +252,8 @@ void ExerciseWindowTest::questionKeepsTheModule_data()
     QTest::addColumn<bool>("writes");
     QTest::newRow("link test") << "Lire le nombre" << QStringList{"Test"} << false;
     QTest::newRow("number sent") << "Lire le nombre" << QStringList{"Command1", "Command6"} << false;
+    QTest::newRow("number edited") << "Lire le nombre" << QStringList{"Command1", "Text1"} << false;
+    QTest::newRow("game left") << "Lire le nombre" << QStringList{"Command5", "arreter"} << false;
     QTest::newRow("count") << "Lire le nombre" << QStringList{"Command2", "Command7"} << false;
     QTest::newRow("chaser") << "Allumer le nombre" << QStringList{"Command3", "Command9"} << false;
     QTest::newRow("game's letter") << "Lire le nombre" << QStringList{"Command5", "Command11", "Command12"} << false;
@@ -268,7 +270,12 @@ void ExerciseWindowTest::questionKeepsTheModule()
     ExerciseWindow* window = openExercises(f, {kind});
     part<QPushButton>(window, "commencer")->click();
     const qsizetype written = f.port->bytes().size();
-    f.clickInTurn(clicks);
+    for (const QString& name : clicks) {
+        if (auto* box = qobject_cast<QLineEdit*>(f.control(name)))
+            box->setText(QStringLiteral("12")); // an edit darkens the LEDs, out of a series
+        else
+            f.click(name);
+    }
     QCOMPARE(f.port->bytes().size(), written + (writes ? 1 : 0));
     QVERIFY(f.control<QLabel>("etat")->text().contains(QStringLiteral("Exercices en cours")));
     // Once the series is left, the activities write again.

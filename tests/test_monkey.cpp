@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey at the mouse and keyboard: thousands of random clicks, keys and texts on the window,
 // checking after each one that the window is still whole and in one of its states.
+#include "exercise_session.h"
+#include "exercise_window.h"
 #include "form_fixture.h"
 #include "led_strip.h"
 #include "sequence_guard.h"
@@ -128,9 +130,22 @@ private:
             typeAText();
     }
 
+    // The main window's shown controls, and those of the exercises once they are open.
+    QList<QWidget*> targets() const
+    {
+        QList<QWidget*> shown = f.shownControls();
+        if (const ExerciseWindow* exercises = f.form.exercisesWindow(); exercises && exercises->isVisible()) {
+            for (QWidget* widget : exercises->findChildren<QWidget*>()) {
+                if (widget->isVisible() && widget->focusPolicy() != Qt::NoFocus)
+                    shown.append(widget);
+            }
+        }
+        return shown;
+    }
+
     void clickSomewhere()
     {
-        const QList<QWidget*> shown = f.shownControls();
+        const QList<QWidget*> shown = targets();
         QWidget* target = shown.at(random.bounded(shown.size()));
         const QPoint at(random.bounded(target->width()), random.bounded(target->height()));
         note(target, QStringLiteral("click at %1,%2").arg(at.x()).arg(at.y()));
@@ -150,7 +165,7 @@ private:
     void typeAText()
     {
         QList<QWidget*> boxes;
-        for (QWidget* widget : f.shownControls()) {
+        for (QWidget* widget : targets()) {
             if (qobject_cast<QLineEdit*>(widget))
                 boxes.append(widget);
         }
@@ -231,6 +246,12 @@ private:
         const int last = f.port->writes.isEmpty() ? 0 : f.port->writes.last().second;
         if (leds->value() != last)
             fail(QStringLiteral("the LEDs show %1, the port got %2").arg(leds->value()).arg(last));
+        // A question to read stays on the LEDs until it is answered, whatever else is clicked.
+        if (const ExerciseSession* series = f.form.exerciseSession();
+            series && series->isUnderWay() && !series->asksToLight() && leds->value() != series->current()->byteToShow())
+            fail(QStringLiteral("the LEDs show %1 over the question %2")
+                     .arg(leds->value())
+                     .arg(series->current()->byteToShow()));
         const QStringList shown = sorted(f.panelControls());
         if (!states.contains(shown))
             fail(QStringLiteral("shown controls %1 are no state of the window").arg(shown.join(' ')));
@@ -312,8 +333,10 @@ void MonkeyTest::randomInputKeepsTheWindowWhole()
                                 .arg(seed)
                                 .arg(monkey.problem)));
     }
-    qInfo("seed %llu: %d events, %lld bytes written, %d results, %d end requests", qulonglong(seed), events,
-          qlonglong(f.port->writes.size()), monkey.resultBoxes, f.endRequests);
+    const ExerciseSession* series = f.form.exerciseSession();
+    qInfo("seed %llu: %d events, %lld bytes written, %d results, %d end requests, %d exercise answers", qulonglong(seed),
+          events, qlonglong(f.port->writes.size()), monkey.resultBoxes, f.endRequests,
+          series && series->current() ? series->current()->score().asked : 0);
 }
 
 QTEST_MAIN(MonkeyTest)

@@ -74,7 +74,7 @@ void Form1::enterHandler(Action action, Handler&& handler)
     if (questionKeepsTheLeds(action))
         return;
     guard->enter([&] {
-        if (action != Action::Shows)
+        if (action == Action::Writes || action == Action::SwitchesLed)
             module.beginWritingAction();
         handler();
     });
@@ -118,7 +118,7 @@ void Form1::connectHandlers()
     onClick(ui.Command14, &Form1::Command14_Click, writes);
     onClick(ui.Command15, &Form1::Command15_Click, writes);
     onClick(ui.Command16, &Form1::Command16_Click);
-    connect(ui.Text1, &QLineEdit::textChanged, this, enter(&Form1::Text1_Change));
+    connect(ui.Text1, &QLineEdit::textChanged, this, enter(&Form1::Text1_Change, Action::Edits));
     connect(ui.Text3, &QLineEdit::textChanged, this, enter(&Form1::Text3_Change));
     // The way out is never guarded: it ends the program even in the middle of a sequence. The band's
     // controls, the way to stop and the large window are at hand during a sequence too.
@@ -367,8 +367,11 @@ void Form1::arreter_Click()
     module.player().stop();
     if (!gameUnderWay)
         return;
-    module.beginWritingAction();
-    module.writeByte(0);
+    // A game started during a series is left without putting the question out.
+    if (!questionKeepsTheLeds(Action::Writes)) {
+        module.beginWritingAction();
+        module.writeByte(0);
+    }
     leaveGame();
 }
 

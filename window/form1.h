@@ -52,7 +52,8 @@ private:
     // What a handler does to the LEDs.
     enum class Action {
         Shows,       // writes nothing
-        Writes,      // writes a byte or plays a sequence
+        Edits,       // an edit that darkens the LEDs: it writes, but is no action that looks for the module again
+        Writes,      // a click that writes a byte or plays a sequence
         SwitchesLed, // the pupil switches one LED
     };
 
