@@ -7,6 +7,7 @@
 #include "led_strip.h"
 #include "led_window.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@ using namespace std::chrono_literals;
 class ExerciseWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void everyControlNamed();
     void seriesByTheKeys();
     void lightingByEachWindowsLeds_data();
     void lightingByEachWindowsLeds();
@@ -102,6 +104,25 @@ void lightByClicks(FormFixture& f, LedStrip* strip, int value)
 }
 
 } // namespace
+
+// A control of the exercises that a screen reader can reach but not name, or names in another language.
+void ExerciseWindowTest::everyControlNamed()
+{
+    FormFixture f;
+    ExerciseWindow* window = openExercises(f);
+    part<QPushButton>(window, "commencer")->click();
+    QStringList names;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisible())
+            continue;
+        const QString name = QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(widget->metaObject()->className()));
+        names.append(name);
+    }
+    QCOMPARE(names, (QStringList{"Lire le nombre", "Allumer le nombre", "Lire le caractère", "4 bits (0 à 15)",
+                                 "6 bits (0 à 63)", "8 bits (0 à 255)", "10 questions", "60 secondes", "Commencer",
+                                 "Voyants", "Réponse", "Valider"}));
+}
 
 // A series that cannot be played to its end with the keyboard alone, or a right answer not counted.
 void ExerciseWindowTest::seriesByTheKeys()
