@@ -200,6 +200,9 @@ void ExerciseWindowTest::noAnswerIsAnAnswer()
 {
     FormFixture f;
     ExerciseWindow* window = openExercises(f, {QStringLiteral("Lire le caractère")});
+    // No character a pupil reads has a code under 16: the characters start at six bits.
+    QVERIFY(!option(window, QStringLiteral("4 bits (0 à 15)"))->isEnabled());
+    QVERIFY(option(window, QStringLiteral("6 bits (0 à 63)"))->isChecked());
     part<QPushButton>(window, "commencer")->click();
     const QList<int> before = f.port->bytes();
     for (const QString& typed : {QString(), QStringLiteral("ab"), QStringLiteral("  ")}) {

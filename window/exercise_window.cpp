@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -35,6 +37,13 @@ QGroupBox* optionGroup(const QString& title, const auto& choices, QString (*titl
     }
     options.front()->setChecked(true);
     return group;
+}
+
+// The option of a value, the options standing in the order of the values.
+template <typename Value, std::size_t count>
+QRadioButton* optionOf(const QList<QRadioButton*>& options, const std::array<Value, count>& values, Value value)
+{
+    return options[std::ranges::find(values, value) - values.begin()];
 }
 
 QLabel* largeLabel(const QString& name)
@@ -154,19 +163,19 @@ SeriesSetup ExerciseWindow::chosenSetup() const
 
 void ExerciseWindow::choose(const SeriesSetup& setup)
 {
-    kinds[std::ranges::find(allKinds, setup.kind) - allKinds.begin()]->setChecked(true);
-    levels[std::ranges::find(allLevels, setup.level) - allLevels.begin()]->setChecked(true);
-    sorts[std::ranges::find(allSorts, setup.sort) - allSorts.begin()]->setChecked(true);
+    optionOf(kinds, allKinds, setup.kind)->setChecked(true);
+    optionOf(levels, allLevels, setup.level)->setChecked(true);
+    optionOf(sorts, allSorts, setup.sort)->setChecked(true);
 }
 
 void ExerciseWindow::showLevelsOfKind()
 {
     // Characters start at six bits: no printable one has a code under 16.
     const QList<Level> offered = levelsOf(chosenSetup().kind);
-    for (std::size_t index = 0; index < allLevels.size(); ++index)
-        levels[qsizetype(index)]->setEnabled(offered.contains(allLevels[index]));
+    for (const Level level : allLevels)
+        optionOf(levels, allLevels, level)->setEnabled(offered.contains(level));
     if (!offered.contains(chosenSetup().level))
-        levels[std::ranges::find(allLevels, offered.front()) - allLevels.begin()]->setChecked(true);
+        optionOf(levels, allLevels, offered.front())->setChecked(true);
 }
 
 void ExerciseWindow::commencer_Click()
