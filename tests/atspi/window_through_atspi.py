@@ -18,13 +18,14 @@ COUNT = 30  # at 0,1 s: three seconds of count to press into
 
 
 def wait_for(what, predicate, timeout=20.0):
+    """Waits until predicate() holds; what, or what() read on failure, says what was waited for."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         result = predicate()
         if result:
             return result
         pump_events(0.05)
-    sys.exit(f"FAIL: {what} within {timeout} s")
+    sys.exit(f"FAIL: {what() if callable(what) else what} within {timeout} s")
 
 
 def pump_events(seconds):

@@ -1,0 +1,130 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the real Orca says of the real window, read from the speech it logs: the LEDs of the link
+test and of "Numération", and a question of "Lire le nombre" said as bits alone, then its verdict
+with the explanation.
+A wrong answer is given too, so every run also shows the verdict's check can fail. Usage: ORCA_LOG
+BINARY, inside the bus and on the display Orca runs on (scripts/check-orca)."""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+from window_through_atspi import Window, check, find_application, named_in, press, wait_for
+
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\{")
+
+
+class OrcaSpeech:
+    """Orca's speech as it writes it to its log, from a mark on."""
+
+    def __init__(self, log):
+        self.log = log
+        self.start = 0
+
+    def said(self):
+        with open(self.log, encoding="utf-8", errors="replace") as log:
+            return [m.group(1) for line in log if (m := SPOKEN.search(line))]
+
+    def mark(self):
+        self.start = len(self.said())
+
+    def since_mark(self):
+        return " / ".join(self.said()[self.start:])
+
+    def wait_to_hear(self, what, pattern):
+        """Waits until Orca has said something that matches since the mark, and returns all it said."""
+        wait_for(lambda: f"Orca saying {what} (it said: {self.since_mark()!r})",
+                 lambda: re.search(pattern, self.since_mark()), timeout=10)
+        return self.since_mark()
+
+
+def main():
+    orca_log, binary = sys.argv[1:]
+    with tempfile.TemporaryDirectory() as folder:
+        port = os.path.join(folder, "port")
+        open(port, "wb").close()
+        written = lambda: open(port, "rb").read()
+        # HOME and XDG_CONFIG_HOME already point to the check's own folder (scripts/check-orca).
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+        program = subprocess.Popen([binary, "--port", port], env=environment)
+        try:
+            application = wait_for("the window on the accessibility bus", find_application)
+            speech = OrcaSpeech(orca_log)
+            link_test(Window(application), speech)
+            light_above_four_bits(Window(application), speech)
+            verdict = read_a_number(application, speech, written)
+        finally:
+            program.terminate()
+            program.wait(10)
+    print("PASS: Orca says the LEDs of the link test and of \"Numération\", a question's bits without its number,"
+          f" and \"{verdict}\"; a wrong answer is said \"Faux\"")
+
+
+def link_test(window, speech):
+    """The link test lights 255, then 0: Orca says both as the LEDs' notification."""
+    speech.mark()
+    window.press("Test de la liaison")
+    speech.wait_to_hear("the LEDs at 255", r"Voyants\W+11111111, 255\b")
+    # The end of the link test, so that "Exercices" is not pressed during it.
+    speech.wait_to_hear("the LEDs back at 0", r"Voyants\W+00000000, 0\b")
+
+
+def light_above_four_bits(window, speech):
+    """Lights 200 with "Numération": a four-bit question then always changes the LEDs, so Orca hears of
+    it; the LEDs say nothing of a byte they already show."""
+    speech.mark()
+    window.press("Numération")
+    window.edit("Nombre à afficher", "200")
+    window.press("Envoi")
+    speech.wait_to_hear("the LEDs at 200", r"Voyants\W+11001000, 200\b")
+
+
+def read_a_number(application, speech, written):
+    """A question answered right, then the next one answered wrong; returns the right verdict as said."""
+    press(named_in(application[0], "Exercices"))
+    exercises = wait_for("the exercises' window", lambda: next(
+        (frame for frame in application if frame is not None and frame.name == "Exercices — VOYANTIX"), None))
+    press(named_in(exercises, "Lire le nombre"))
+    before = len(written())
+    speech.mark()
+    press(named_in(exercises, "Commencer"))
+    wait_for("the first question's byte on the port", lambda: len(written()) > before)
+    asked = written()[-1]
+    speech.wait_to_hear(f"the question's bits {asked:08b}", rf"\b{asked:08b}\b")
+    question = speech.wait_to_hear("the question", r"Tapez-le en décimal")
+    # Until the pupil answers, only the bits are said: the number would give the answer away.
+    check(f"the number {asked} said with the question (Orca said: {question!r})",
+          re.search(number_in_words(asked), question), None)
+    said = answer(exercises, speech, asked, asked, "Juste")
+
+    # Every run shows that these checks can fail: a wrong answer is said "Faux", and its verdict says the number.
+    wait_for("the second question's byte on the port", lambda: len(written()) > before + 1)
+    second = written()[-1]
+    speech.mark()
+    wrong = answer(exercises, speech, second, (second + 1) % 256, "Faux")
+    check("\"Juste\" heard after a wrong answer", re.search(verdict_said("Juste", second), wrong), None)
+    check("the number unseen in a verdict that says it", bool(re.search(number_in_words(second), wrong)), True)
+    return re.search(verdict_said("Juste", asked), said).group(1)
+
+
+def answer(exercises, speech, asked, given, verdict):
+    """Types an answer into "Réponse", presses "Valider" and waits for Orca to say the verdict; returns
+    all it said since the mark."""
+    named_in(exercises, "Réponse").queryEditableText().setTextContents(str(given))
+    press(named_in(exercises, "Valider"))
+    return speech.wait_to_hear(f"\"{verdict}\" for {asked}", verdict_said(verdict, asked))
+
+
+def verdict_said(verdict, asked):
+    """The verdict and its explanation, "Juste : 37 = 32 + 4 + 1 = 00100101", as the notification "Réponse"."""
+    return rf"Réponse\W+({verdict} : {asked} = (?:[0-9+ ]+ = )?{asked:08b})"
+
+
+def number_in_words(number):
+    return rf"\b{number}\b"
+
+
+if __name__ == "__main__":
+    main()
