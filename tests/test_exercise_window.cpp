@@ -136,6 +136,8 @@ void ExerciseWindowTest::seriesByTheKeys()
     QList<int> asked;
     for (int question = 0; question < questionsInSeries; ++question) {
         asked.append(f.port->bytes().last());
+        // A screen reader hears each question's bits, also those of a byte already lit, and never its number.
+        QVERIFY(announced(window).endsWith(QStringLiteral("Voyants : %1.").arg(asked.last(), 8, 2, QLatin1Char('0'))));
         QTest::keyClicks(QApplication::focusWidget(), QString::number(asked.last()));
         press(Qt::Key_Return);
         QVERIFY(text(window, "verdict").startsWith(QStringLiteral("Juste : ")));

@@ -189,7 +189,7 @@ void ExerciseWindow::commencer_Click()
     else
         reponse->setFocus();
     // The focus lands on the answer, where a screen reader says nothing of the question.
-    announcer->announce(QStringLiteral("Exercices"), question->text());
+    announcer->announce(QStringLiteral("Exercices"), QStringList{question->text(), spokenLeds()}.join(u' ').trimmed());
 }
 
 void ExerciseWindow::valider_Click()
@@ -210,8 +210,16 @@ void ExerciseWindow::valider_Click()
     }
     reponse->clear();
     const QString verdictText = QStringLiteral("%1 : %2").arg(feedback->verdict, feedback->explanation);
-    // The next number to light is said with the verdict, as one announcement would cut the other short.
-    say(verdictText, session.asksToLight() ? verdictText + u' ' + question->text() : verdictText);
+    // The next question is said with the verdict, as one announcement would cut the other short.
+    const QString next = session.asksToLight() ? question->text() : spokenLeds();
+    say(verdictText, session.isUnderWay() ? verdictText + u' ' + next : verdictText);
+}
+
+QString ExerciseWindow::spokenLeds() const
+{
+    // The LEDs are announced only as they change, and a question may show the byte already lit.
+    return session.isUnderWay() && !session.asksToLight() ? QStringLiteral("Voyants : %1.").arg(strip->reading())
+                                                          : QString();
 }
 
 void ExerciseWindow::niveauSuivant_Click()

@@ -48,6 +48,8 @@ private:
     void showResult(const SeriesResult& result, bool newBest);
     // Shows the verdict or a hint, and has a screen reader say spoken wherever its focus is.
     void say(const QString& text, const QString& spoken);
+    // The LEDs of a question to read, as a screen reader is told them: bits alone.
+    QString spokenLeds() const;
 
     ExerciseSession& session;
     LedStrip* strip = nullptr;
