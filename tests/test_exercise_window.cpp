@@ -247,18 +247,17 @@ void ExerciseWindowTest::answerNeverGivenAway()
     const int asked = f.port->bytes().last();
     const QString number = QString::number(asked);
     QVERIFY(!readout->isVisible());
+    // The number as a word of its own; the seed's first question is not 0, which the score line holds.
+    const QRegularExpression givenAway(QStringLiteral("\\b%1\\b").arg(number));
     const QList<QWidget*> windows{&f.form, f.form.largeWindow(), window};
     for (QWidget* top : windows) {
         QVERIFY(!top->windowTitle().contains(number));
         for (QWidget* widget : top->findChildren<QWidget*>()) {
             const QString said = widget->accessibleName() + u'|' + widget->accessibleDescription() + u'|'
                 + widget->toolTip() + u'|' + widget->whatsThis();
-            // The score's time may hold any number: the test's clock stands still at 0 s.
-            QVERIFY2(!QRegularExpression(QStringLiteral("\\b%1\\b").arg(number)).match(said).hasMatch(),
-                     qPrintable(widget->objectName() + QStringLiteral(": ") + said));
+            QVERIFY2(!givenAway.match(said).hasMatch(), qPrintable(widget->objectName() + QStringLiteral(": ") + said));
             if (auto* label = qobject_cast<QLabel*>(widget); label && label->isVisible())
-                QVERIFY2(!QRegularExpression(QStringLiteral("\\b%1\\b").arg(number)).match(label->text()).hasMatch(),
-                         qPrintable(label->objectName()));
+                QVERIFY2(!givenAway.match(label->text()).hasMatch(), qPrintable(label->objectName()));
         }
     }
     for (LedStrip* strip : {f.leds(), f.form.largeWindow()->leds(), window->leds()})
