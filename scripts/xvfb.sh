@@ -4,8 +4,10 @@
 start_xvfb() {
     local display_file
     display_file=$(mktemp)
-    # Xvfb picks a free display and writes its number there once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$display_file" 2>/dev/null &
+    # Xvfb picks a free display and writes its number there once it accepts clients. Without -noreset
+    # it resets each time its last client leaves, and drops a client that connects meanwhile: the
+    # accessibility bus's helpers come and go just as the program starts.
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
     xvfb=$!
     for _ in $(seq 100); do
         [ -s "$display_file" ] && break

@@ -11,7 +11,7 @@ import subprocess
 import sys
 import tempfile
 
-from window_through_atspi import Window, check, find_application, named_in, press, wait_for
+from window_through_atspi import Window, check, named_in, press, wait_for, wait_for_window
 
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\{")
 
@@ -50,7 +50,7 @@ def main():
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         program = subprocess.Popen([binary, "--port", port], env=environment)
         try:
-            application = wait_for("the window on the accessibility bus", find_application)
+            application = wait_for_window(program)
             speech = OrcaSpeech(orca_log)
             link_test(Window(application), speech)
             light_above_four_bits(Window(application), speech)

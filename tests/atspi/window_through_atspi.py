@@ -91,7 +91,7 @@ def main():
                            XDG_CONFIG_HOME=folder)
         program = subprocess.Popen([binary, "--port", port], env=environment)
         try:
-            application = wait_for("the window on the accessibility bus", find_application)
+            application = wait_for_window(program)
             run(Window(application), written)
             play_a_series(Window(application), application, written)
         finally:
@@ -99,6 +99,15 @@ def main():
             program.wait(10)
     print("PASS: presses and edits through AT-SPI wait for the count; the LEDs' reading follows it, and is announced;"
           " \"Arrêter\" stops a count; a series of \"Lire le nombre\" played and scored")
+
+
+def wait_for_window(program):
+    """Waits for the program's window on the accessibility bus, failing at once if the program ends first."""
+    def window_or_end():
+        if program.poll() is not None:
+            sys.exit(f"FAIL: the program ended with code {program.returncode} before its window showed")
+        return find_application()
+    return wait_for("the window on the accessibility bus", window_or_end)
 
 
 def find_application():
