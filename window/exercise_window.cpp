@@ -24,7 +24,8 @@ namespace {
 
 // A group of options, the first one chosen.
 template <typename Choice>
-QGroupBox* optionGroup(const QString& title, const auto& choices, QString (*titleOf)(Choice), QList<QRadioButton*>& options)
+QGroupBox* optionGroup(const QString& title, const auto& choices, QString (*titleOf)(Choice),
+                       QList<QRadioButton*>& options)
 {
     auto* group = new QGroupBox(title);
     auto* column = new QVBoxLayout(group);
@@ -69,8 +70,8 @@ ExerciseWindow::ExerciseWindow(const Module_DLL& module, ExerciseSession& sessio
     layout->addWidget(buildChoices());
     layout->addWidget(buildQuestion());
     announcer = new Announcer(this);
-    strip->setValue(module.lastByte());
-    connect(&module, &Module_DLL::byteWritten, strip, &LedStrip::setValue);
+    ui.voyantsExercice->setValue(module.lastByte());
+    connect(&module, &Module_DLL::byteWritten, ui.voyantsExercice, &LedStrip::setValue);
     connectHandlers();
     showLevelsOfKind();
     showSeries();
@@ -82,17 +83,17 @@ QWidget* ExerciseWindow::buildChoices()
     auto* choices = new QWidget;
     auto* row = new QHBoxLayout(choices);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(optionGroup(QStringLiteral("Exercice"), allKinds, &kindTitle, kinds));
-    row->addWidget(optionGroup(QStringLiteral("Niveau"), allLevels, &levelTitle, levels));
-    row->addWidget(optionGroup(QStringLiteral("Série"), allSorts, &sortTitle, sorts));
+    row->addWidget(optionGroup(QStringLiteral("Exercice"), allKinds, &kindTitle, ui.kinds));
+    row->addWidget(optionGroup(QStringLiteral("Niveau"), allLevels, &levelTitle, ui.levels));
+    row->addWidget(optionGroup(QStringLiteral("Série"), allSorts, &sortTitle, ui.sorts));
     auto* start = new QVBoxLayout;
-    commencer = new QPushButton(QStringLiteral("Commencer"));
-    commencer->setObjectName(QStringLiteral("commencer"));
-    meilleurScore = new QLabel;
-    meilleurScore->setObjectName(QStringLiteral("meilleurScore"));
-    meilleurScore->setWordWrap(true);
-    start->addWidget(commencer);
-    start->addWidget(meilleurScore);
+    ui.commencer = new QPushButton(QStringLiteral("Commencer"));
+    ui.commencer->setObjectName(QStringLiteral("commencer"));
+    ui.meilleurScore = new QLabel;
+    ui.meilleurScore->setObjectName(QStringLiteral("meilleurScore"));
+    ui.meilleurScore->setWordWrap(true);
+    start->addWidget(ui.commencer);
+    start->addWidget(ui.meilleurScore);
     start->addStretch();
     row->addLayout(start, 1);
     return choices;
@@ -103,48 +104,48 @@ QWidget* ExerciseWindow::buildQuestion()
     auto* play = new QWidget;
     auto* column = new QVBoxLayout(play);
     column->setContentsMargins(0, 0, 0, 0);
-    question = largeLabel(QStringLiteral("question"));
-    column->addWidget(question);
-    strip = new LedStrip;
-    strip->setObjectName(QStringLiteral("voyantsExercice"));
-    strip->setFont(fontFor({"Comic Sans MS", 10.2, false}));
-    strip->setMinimumSize(480, 72);
-    column->addWidget(strip);
+    ui.question = largeLabel(QStringLiteral("question"));
+    column->addWidget(ui.question);
+    ui.voyantsExercice = new LedStrip;
+    ui.voyantsExercice->setObjectName(QStringLiteral("voyantsExercice"));
+    ui.voyantsExercice->setFont(fontFor({"Comic Sans MS", 10.2, false}));
+    ui.voyantsExercice->setMinimumSize(480, 72);
+    column->addWidget(ui.voyantsExercice);
     auto* answerRow = new QHBoxLayout;
-    reponseCaption = new QLabel(QStringLiteral("Réponse :"));
-    reponse = new QLineEdit;
-    reponse->setObjectName(QStringLiteral("reponse"));
-    reponse->setAccessibleName(QStringLiteral("Réponse"));
-    reponse->setMaxLength(16);
-    reponseCaption->setBuddy(reponse);
-    valider = new QPushButton(QStringLiteral("Valider"));
-    valider->setObjectName(QStringLiteral("valider"));
-    answerRow->addWidget(reponseCaption);
-    answerRow->addWidget(reponse, 1);
-    answerRow->addWidget(valider);
+    ui.reponseCaption = new QLabel(QStringLiteral("Réponse :"));
+    ui.reponse = new QLineEdit;
+    ui.reponse->setObjectName(QStringLiteral("reponse"));
+    ui.reponse->setAccessibleName(QStringLiteral("Réponse"));
+    ui.reponse->setMaxLength(16);
+    ui.reponseCaption->setBuddy(ui.reponse);
+    ui.valider = new QPushButton(QStringLiteral("Valider"));
+    ui.valider->setObjectName(QStringLiteral("valider"));
+    answerRow->addWidget(ui.reponseCaption);
+    answerRow->addWidget(ui.reponse, 1);
+    answerRow->addWidget(ui.valider);
     answerRow->addStretch(); // takes the box's room when the LEDs are the answer
     column->addLayout(answerRow);
-    verdict = largeLabel(QStringLiteral("verdict"));
-    score = new QLabel;
-    score->setObjectName(QStringLiteral("score"));
-    niveauSuivant = new QPushButton;
-    niveauSuivant->setObjectName(QStringLiteral("niveauSuivant"));
-    niveauSuivant->hide(); // until a series earns the next level
-    column->addWidget(verdict);
-    column->addWidget(score);
-    column->addWidget(niveauSuivant, 0, Qt::AlignLeft);
+    ui.verdict = largeLabel(QStringLiteral("verdict"));
+    ui.score = new QLabel;
+    ui.score->setObjectName(QStringLiteral("score"));
+    ui.niveauSuivant = new QPushButton;
+    ui.niveauSuivant->setObjectName(QStringLiteral("niveauSuivant"));
+    ui.niveauSuivant->hide(); // until a series earns the next level
+    column->addWidget(ui.verdict);
+    column->addWidget(ui.score);
+    column->addWidget(ui.niveauSuivant, 0, Qt::AlignLeft);
     return play;
 }
 
 void ExerciseWindow::connectHandlers()
 {
-    for (QRadioButton* kind : kinds)
+    for (QRadioButton* kind : ui.kinds)
         connect(kind, &QRadioButton::toggled, this, &ExerciseWindow::showLevelsOfKind);
-    for (QRadioButton* option : kinds + levels + sorts)
+    for (QRadioButton* option : ui.kinds + ui.levels + ui.sorts)
         connect(option, &QRadioButton::toggled, this, &ExerciseWindow::showBest);
-    connect(commencer, &QPushButton::clicked, this, &ExerciseWindow::commencer_Click);
-    connect(valider, &QPushButton::clicked, this, &ExerciseWindow::valider_Click);
-    connect(niveauSuivant, &QPushButton::clicked, this, &ExerciseWindow::niveauSuivant_Click);
+    connect(ui.commencer, &QPushButton::clicked, this, &ExerciseWindow::commencer_Click);
+    connect(ui.valider, &QPushButton::clicked, this, &ExerciseWindow::valider_Click);
+    connect(ui.niveauSuivant, &QPushButton::clicked, this, &ExerciseWindow::niveauSuivant_Click);
     connect(&session, &ExerciseSession::changed, this, &ExerciseWindow::showSeries);
     connect(&session, &ExerciseSession::seriesOver, this, &ExerciseWindow::showResult);
 }
@@ -158,14 +159,14 @@ SeriesSetup ExerciseWindow::chosenSetup() const
         }
         return values.front();
     };
-    return {chosen(kinds, allKinds), chosen(levels, allLevels), chosen(sorts, allSorts)};
+    return {chosen(ui.kinds, allKinds), chosen(ui.levels, allLevels), chosen(ui.sorts, allSorts)};
 }
 
 void ExerciseWindow::choose(const SeriesSetup& setup)
 {
-    optionOf(kinds, allKinds, setup.kind)->setChecked(true);
-    optionOf(levels, allLevels, setup.level)->setChecked(true);
-    optionOf(sorts, allSorts, setup.sort)->setChecked(true);
+    optionOf(ui.kinds, allKinds, setup.kind)->setChecked(true);
+    optionOf(ui.levels, allLevels, setup.level)->setChecked(true);
+    optionOf(ui.sorts, allSorts, setup.sort)->setChecked(true);
 }
 
 void ExerciseWindow::showLevelsOfKind()
@@ -173,23 +174,24 @@ void ExerciseWindow::showLevelsOfKind()
     // Characters start at six bits: no printable one has a code under 16.
     const QList<Level> offered = levelsOf(chosenSetup().kind);
     for (const Level level : allLevels)
-        optionOf(levels, allLevels, level)->setEnabled(offered.contains(level));
+        optionOf(ui.levels, allLevels, level)->setEnabled(offered.contains(level));
     if (!offered.contains(chosenSetup().level))
-        optionOf(levels, allLevels, offered.front())->setChecked(true);
+        optionOf(ui.levels, allLevels, offered.front())->setChecked(true);
 }
 
 void ExerciseWindow::commencer_Click()
 {
     emit aboutToStart();
-    verdict->clear();
-    niveauSuivant->hide();
+    ui.verdict->clear();
+    ui.niveauSuivant->hide();
     session.start(chosenSetup());
     if (session.asksToLight())
-        strip->setFocus();
+        ui.voyantsExercice->setFocus();
     else
-        reponse->setFocus();
+        ui.reponse->setFocus();
     // The focus lands on the answer, where a screen reader says nothing of the question.
-    announcer->announce(QStringLiteral("Exercices"), QStringList{question->text(), spokenLeds()}.join(u' ').trimmed());
+    announcer->announce(QStringLiteral("Exercices"),
+                        QStringList{ui.question->text(), spokenLeds()}.join(u' ').trimmed());
 }
 
 void ExerciseWindow::valider_Click()
@@ -197,7 +199,7 @@ void ExerciseWindow::valider_Click()
     if (!session.isUnderWay())
         return;
     const bool typed = !session.asksToLight();
-    const std::optional<Feedback> feedback = session.answer(reponse->text());
+    const std::optional<Feedback> feedback = session.answer(ui.reponse->text());
     if (!feedback) {
         // Not an answer: nothing is counted, the question stays.
         if (typed && session.isUnderWay()) {
@@ -208,18 +210,19 @@ void ExerciseWindow::valider_Click()
         }
         return;
     }
-    reponse->clear();
+    ui.reponse->clear();
     const QString verdictText = QStringLiteral("%1 : %2").arg(feedback->verdict, feedback->explanation);
     // The next question is said with the verdict, as one announcement would cut the other short.
-    const QString next = session.asksToLight() ? question->text() : spokenLeds();
+    const QString next = session.asksToLight() ? ui.question->text() : spokenLeds();
     say(verdictText, session.isUnderWay() ? verdictText + u' ' + next : verdictText);
 }
 
 QString ExerciseWindow::spokenLeds() const
 {
     // The LEDs are announced only as they change, and a question may show the byte already lit.
-    return session.isUnderWay() && !session.asksToLight() ? QStringLiteral("Voyants : %1.").arg(strip->reading())
-                                                          : QString();
+    return session.isUnderWay() && !session.asksToLight()
+        ? QStringLiteral("Voyants : %1.").arg(ui.voyantsExercice->reading())
+        : QString();
 }
 
 void ExerciseWindow::niveauSuivant_Click()
@@ -238,46 +241,46 @@ void ExerciseWindow::showSeries()
     const bool underWay = session.isUnderWay();
     const bool typed = underWay && !session.asksToLight();
     if (underWay) {
-        question->setText(session.current()->prompt());
+        ui.question->setText(session.current()->prompt());
     } else if (!session.current()) {
         // Nothing played yet, or a series left: nothing of it stays on show.
-        question->setText(QStringLiteral("Choisissez un exercice, un niveau et une série, puis « Commencer »."));
-        verdict->clear();
+        ui.question->setText(QStringLiteral("Choisissez un exercice, un niveau et une série, puis « Commencer »."));
+        ui.verdict->clear();
     }
-    reponse->setEnabled(typed);
-    reponse->setVisible(!session.asksToLight());
-    reponseCaption->setVisible(!session.asksToLight());
-    valider->setEnabled(underWay);
-    score->setText(session.current() ? session.scoreText() : QStringLiteral("Score : aucune série pour l'instant"));
-    score->setAccessibleName(score->text());
-    question->setAccessibleName(question->text());
+    ui.reponse->setEnabled(typed);
+    ui.reponse->setVisible(!session.asksToLight());
+    ui.reponseCaption->setVisible(!session.asksToLight());
+    ui.valider->setEnabled(underWay);
+    ui.score->setText(session.current() ? session.scoreText() : QStringLiteral("Score : aucune série pour l'instant"));
+    ui.score->setAccessibleName(ui.score->text());
+    ui.question->setAccessibleName(ui.question->text());
     showBest();
 }
 
 void ExerciseWindow::showBest()
 {
     const std::optional<SeriesResult> best = session.best(chosenSetup());
-    meilleurScore->setText(best ? QStringLiteral("Meilleur score : %1").arg(best->text())
-                                : QStringLiteral("Meilleur score : aucun pour l'instant"));
+    ui.meilleurScore->setText(best ? QStringLiteral("Meilleur score : %1").arg(best->text())
+                                   : QStringLiteral("Meilleur score : aucun pour l'instant"));
 }
 
 void ExerciseWindow::showResult(const SeriesResult& result, bool newBest)
 {
-    question->setText(newBest ? QStringLiteral("Série terminée : %1. Nouveau meilleur score !").arg(result.text())
-                              : QStringLiteral("Série terminée : %1.").arg(result.text()));
-    question->setAccessibleName(question->text());
+    ui.question->setText(newBest ? QStringLiteral("Série terminée : %1. nouveau meilleur score !").arg(result.text())
+                                 : QStringLiteral("Série terminée : %1.").arg(result.text()));
+    ui.question->setAccessibleName(ui.question->text());
     if (const std::optional<Level> next = session.current()->offeredLevel()) {
-        niveauSuivant->setText(QStringLiteral("Passer au niveau %1").arg(levelTitle(*next)));
-        niveauSuivant->show();
+        ui.niveauSuivant->setText(QStringLiteral("Passer au niveau %1").arg(levelTitle(*next)));
+        ui.niveauSuivant->show();
     }
-    announcer->announce(QStringLiteral("Exercices"), question->text());
-    commencer->setFocus();
+    announcer->announce(QStringLiteral("Exercices"), ui.question->text());
+    ui.commencer->setFocus();
 }
 
 void ExerciseWindow::say(const QString& text, const QString& spoken)
 {
-    verdict->setText(text);
-    verdict->setAccessibleName(text);
+    ui.verdict->setText(text);
+    ui.verdict->setAccessibleName(text);
     announcer->announce(QStringLiteral("Réponse"), spoken);
 }
 

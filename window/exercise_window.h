@@ -17,13 +17,31 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+// Every control of the exercises' window as a typed member, named as its objectName where it has one.
+struct ExerciseControls {
+    QList<QRadioButton*> kinds;  // in the order of allKinds
+    QList<QRadioButton*> levels; // in the order of allLevels
+    QList<QRadioButton*> sorts;  // in the order of allSorts
+    QPushButton* commencer = nullptr;
+    QLabel* meilleurScore = nullptr;
+    QLabel* question = nullptr;
+    LedStrip* voyantsExercice = nullptr;
+    QLabel* reponseCaption = nullptr;
+    QLineEdit* reponse = nullptr;
+    QPushButton* valider = nullptr;
+    QLabel* verdict = nullptr;
+    QLabel* score = nullptr;
+    QPushButton* niveauSuivant = nullptr;
+};
+
 class ExerciseWindow : public QWidget {
     Q_OBJECT
 public:
     // The LEDs shown here follow module; session plays the series.
     ExerciseWindow(const Module_DLL& module, ExerciseSession& session, QWidget* parent = nullptr);
 
-    LedStrip* leds() const { return strip; }
+    const ExerciseControls& controls() const { return ui; }
+    LedStrip* leds() const { return ui.voyantsExercice; }
 
 signals:
     // "Commencer" was asked: the series takes the module, which nothing else may be writing to.
@@ -52,18 +70,6 @@ private:
     QString spokenLeds() const;
 
     ExerciseSession& session;
-    LedStrip* strip = nullptr;
-    QList<QRadioButton*> kinds;
-    QList<QRadioButton*> levels;
-    QList<QRadioButton*> sorts;
-    QPushButton* commencer = nullptr;
-    QLabel* meilleurScore = nullptr;
-    QLabel* question = nullptr;
-    QLabel* reponseCaption = nullptr;
-    QLineEdit* reponse = nullptr;
-    QPushButton* valider = nullptr;
-    QLabel* verdict = nullptr;
-    QLabel* score = nullptr;
-    QPushButton* niveauSuivant = nullptr;
+    ExerciseControls ui;
     Announcer* announcer = nullptr;
 };

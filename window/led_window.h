@@ -15,6 +15,8 @@ public:
     explicit LedWindow(const Module_DLL& module, QWidget* parent = nullptr);
 
     LedStrip* leds() const { return strip; }
+    // The text under the LEDs, hidden while it is empty.
+    QLabel* caption() const { return legend; }
 
     // A text in large type under the LEDs, read from the back of the class; lines apart with "\n".
     // Empty, it hides and the LEDs take its room.
