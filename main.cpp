@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts VOYANTIX: reads the command line, builds the real port and clock, shows the window.
-#include "appearance.h"
 #include "command_line.h"
 #include "form1.h"
+#include "look.h"
 #include "module_dll.h"
 #include "port_factory.h"
 #include "steady_clock.h"

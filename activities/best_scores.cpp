@@ -44,10 +44,8 @@ std::optional<SeriesResult> readResult(const SeriesSetup& setup, const QString& 
 
 QString BestScores::keyOf(const SeriesSetup& setup)
 {
-    return QStringLiteral("exercices/%1/%2-bits/%3")
-        .arg(kindKey(setup.kind))
-        .arg(int(setup.level))
-        .arg(sortKey(setup.sort));
+    return keyPrefix
+        + QStringLiteral("%1/%2-bits/%3").arg(kindKey(setup.kind)).arg(int(setup.level)).arg(sortKey(setup.sort));
 }
 
 BestScores BestScores::fromKeyValues(const QHash<QString, QString>& keyValues)

@@ -10,6 +10,9 @@
 
 class BestScores {
 public:
+    // Every key of a best score starts with it.
+    static inline const QString keyPrefix = QStringLiteral("exercices/");
+
     // The kept results, keyed the way the settings file stores them:
     // "exercices/lire-le-nombre/8-bits/dix-questions" = "7/10" (right answers / questions asked).
     // A key this program does not know is left out; a damaged value reads as no best score.

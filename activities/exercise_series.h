@@ -5,8 +5,8 @@
 #include "exercise.h"
 
 #include <QList>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 // From the byte written to the on-screen LEDs repainted with it, in the real window on X,
 // during a chaser at "0,1 s"; the longest the window's thread takes no event meanwhile; and the
 // processor time the window's chaser takes.
-#include "appearance.h"
+#include "look.h"
 #include "figures.h"
 #include "form1.h"
 #include "form1_controls.h"

@@ -4,8 +4,6 @@
 // the Windows calls and types, while Qt's own Windows build is left to a Windows machine.
 #include "inpout_port.h"
 
-#include "module_dll.h"
-
 #include <windows.h>
 
 InpOutPort::~InpOutPort()
@@ -40,7 +38,7 @@ QString InpOutPort::attach()
 std::optional<LazyPort::Missed> InpOutPort::send(std::uint8_t value)
 {
     // Out32 reports nothing: a write that reaches the DLL counts as done.
-    out32(short(Module_DLL::dataRegister), short(value));
+    out32(short(parallelDataRegister), short(value));
     return {};
 }
 
@@ -54,5 +52,5 @@ void InpOutPort::detach()
 
 QString InpOutPort::deviceName() const
 {
-    return QStringLiteral("port parallèle %1 (%2)").arg(Module_DLL::dataRegister).arg(QString::fromLatin1(libraryName));
+    return QStringLiteral("port parallèle %1 (%2)").arg(parallelDataRegister).arg(QString::fromLatin1(libraryName));
 }

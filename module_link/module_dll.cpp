@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "module_dll.h"
 
-#include "tempo.h"
-
 Module_DLL::Module_DLL(std::unique_ptr<Port> port, Clock& clock, QObject* parent)
     : QObject(parent)
     , port(std::move(port))
@@ -26,15 +24,5 @@ void Module_DLL::Out32(int address, int value)
 
 void Module_DLL::beginWritingAction()
 {
-    if (!sequences.isPlaying())
-        port->tryAgainAtNextWrite();
-}
-
-Sequence Module_DLL::linkTest()
-{
-    Sequence steps;
-    steps.write(255);
-    steps.attendre(linkTestTempo);
-    steps.write(0);
-    return steps;
+    port->tryAgainAtNextWrite();
 }

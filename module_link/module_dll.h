@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The link to the VOYANTIX module: the byte write, the sequences played in time, and the link test.
+// The link to the VOYANTIX module: the byte write, and the sequences played in time.
 #pragma once
 
 #include "clock.h"
@@ -15,7 +15,7 @@ class Module_DLL : public QObject {
     Q_OBJECT
 public:
     // The data register of the first parallel port, the module's only address.
-    static constexpr int dataRegister = 888;
+    static constexpr int dataRegister = parallelDataRegister;
 
     Module_DLL(std::unique_ptr<Port> port, Clock& clock, QObject* parent = nullptr);
 
@@ -28,17 +28,13 @@ public:
 
     // The one player of every sequence; see SequencePlayer.
     SequencePlayer& player() { return sequences; }
-    const SequencePlayer& player() const { return sequences; }
     // The clock that paces the sequences, and times what else the pupil does against the LEDs.
     const Clock& clock() const { return pace; }
 
     // Called as an action that writes begins (a click on a button that writes): a module found
-    // out of reach is looked for again at the action's first write. Ignored while a sequence
-    // plays, so that a sequence never looks for it again halfway.
+    // out of reach is looked for again at the action's first write. The owner of the LEDs calls it,
+    // and never while a sequence plays, so that a sequence never looks for it again halfway.
     void beginWritingAction();
-
-    // All eight LEDs lit for two seconds, then dark.
-    static Sequence linkTest();
 
     QString status() const { return port->description(); }
     // Whether the last byte written missed the module, so the window can make the status stand out.

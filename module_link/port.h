@@ -5,6 +5,9 @@
 #include <QString>
 #include <cstdint>
 
+// The data register of the first parallel port, the address the module is wired to.
+inline constexpr int parallelDataRegister = 888;
+
 class Port {
 public:
     virtual ~Port() = default;

@@ -20,6 +20,7 @@ void SequencePlayer::play(const Sequence& sequence, std::function<void()> over)
     steps = sequence.list();
     whenOver = std::move(over);
     playing = true;
+    ++played;
     emit playingChanged(true);
     playFrom(0);
 }
@@ -34,10 +35,13 @@ void SequencePlayer::stop()
 
 void SequencePlayer::playFrom(qsizetype index)
 {
+    const quint64 sequence = played;
     for (; index < steps.size(); ++index) {
         const Sequence::Step step = steps.at(index);
         write(step.value);
-        if (!playing) // stopped by what the byte set off on screen
+        // What the byte set off on screen may have stopped this sequence, and even started another,
+        // which plays from its own first step: this loop must not go on into the other's steps.
+        if (!playing || played != sequence)
             return;
         // Each hold counts from its own byte, so no hold is ever shorter than asked.
         if (step.hold > Clock::Nanoseconds(0))

@@ -40,4 +40,5 @@ private:
     QList<Sequence::Step> steps;
     std::function<void()> whenOver;
     bool playing = false;
+    quint64 played = 0; // sequences started so far
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FTDI adapters in bit-bang mode: what the teacher is told when none can be used.
 #include "ftdi_port.h"
+#include "link_test.h"
 #include "module_fixture.h"
 #include "port_factory.h"
 
@@ -20,7 +21,7 @@ void FtdiPortTest::missingFtdiAdapter()
     VirtualClock clock;
     Module_DLL module(choosePort("ftdi"), clock);
     const ShownBytes shown(module);
-    module.player().play(Module_DLL::linkTest());
+    module.player().play(LinkTest::run());
     QCOMPARE(shown.values, (QList<int>{255, 0}));
     const QString status = module.status();
     if (status.startsWith(QStringLiteral("Voyants à l'écran et sur le module")))

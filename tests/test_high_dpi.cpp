@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window at the screen's density (run with QT_SCALE_FACTOR set: 1, 1.5, 2): in proportion, with every
 // caption and text inside its control.
-#include "appearance.h"
+#include "look.h"
 #include "form_fixture.h"
 #include "layout_table.h"
 #include "word_game.h"

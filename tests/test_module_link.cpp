@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Module_DLL: the one address wired to the module, and its sequences played in time and stopped.
+#include "link_test.h"
 #include "module_fixture.h"
 #include "steady_clock.h"
 
@@ -13,6 +14,7 @@ private slots:
     void sequencePlaysAfterItsStart();
     void stop_data();
     void stop();
+    void playFromAWriteKeepsEveryHold();
 };
 
 namespace {
@@ -69,12 +71,12 @@ void ModuleLinkTest::sequencePlaysAfterItsStart()
     QList<bool> playing;
     QObject::connect(&m.module.player(), &SequencePlayer::playingChanged, [&](bool now) { playing.append(now); });
     m.module.player().play(threeSeconds());
-    m.module.player().play(Module_DLL::linkTest());
+    m.module.player().play(LinkTest::run());
     QCOMPARE(m.port->writes, (Writes{{0, 1}}));
     m.clock.passAllHolds();
     QCOMPARE(m.port->writes, (Writes{{0, 1}, {1000, 2}, {2000, 3}, {3000, 0}}));
     QCOMPARE(playing, (QList<bool>{true, false}));
-    m.module.player().play(Module_DLL::linkTest());
+    m.module.player().play(LinkTest::run());
     m.clock.passAllHolds();
     QCOMPARE(m.port->bytes().mid(4), (QList<int>{255, 0}));
 }
@@ -109,6 +111,28 @@ void ModuleLinkTest::stop()
     QCOMPARE(over, 1);
     QVERIFY(!m.module.player().isPlaying());
     QCOMPARE(int(m.module.lastByte()), written.last());
+}
+
+// A hold of a new sequence cut short when what a byte set off stopped the old one and played the new one.
+void ModuleLinkTest::playFromAWriteKeepsEveryHold()
+{
+    ModuleFixture m;
+    m.clock.holdsPassAtOnce = false;
+    Sequence replacement;
+    replacement.write(10);
+    replacement.attendre(1);
+    replacement.write(11);
+    bool replaced = false;
+    QObject::connect(&m.module, &Module_DLL::byteWritten, [&](std::uint8_t value) {
+        if (value == 2 && !std::exchange(replaced, true)) {
+            m.module.player().stop();
+            m.module.player().play(replacement);
+        }
+    });
+    m.module.player().play(threeSeconds());
+    m.clock.passAllHolds();
+    QCOMPARE(m.port->writes, (Writes{{0, 1}, {1000, 2}, {1000, 10}, {2000, 11}}));
+    QVERIFY(!m.module.player().isPlaying());
 }
 
 QTEST_MAIN(ModuleLinkTest)

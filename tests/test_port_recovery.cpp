@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -137,15 +138,15 @@ void PortRecoveryTest::lostInTheMiddleOfASequence()
     QCOMPARE(window.statuses, (QStringList{reached, lost}));
 }
 
-// An action asked for during a hold (a press that reaches a button some other way) looking for the
-// module again halfway through the link test.
+// An action asked for during a hold (a press that reaches a button some other way than the mouse, as
+// assistive technology's) looking for the module again halfway through the link test.
 void PortRecoveryTest::noRetryFromInsideAHold()
 {
     FlakyForm window;
     window.port->plugged = false;
     window.clock.duringHold = [&] {
         window.port->plugged = true;
-        window.module.beginWritingAction();
+        controlOf<QPushButton>(window.form, "Test")->click();
     };
     window.click("Test");
     QCOMPARE(window.port->attempts, 1);

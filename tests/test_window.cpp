@@ -257,6 +257,7 @@ void WindowTest::unreachableParallelPort()
     VirtualClock clock;
     Module_DLL module(std::make_unique<PpdevPort>(QFile::encodeName(path)), clock);
     Form1 form(module, [] {});
+    form.show();
     auto* status = controlOf<QLabel>(form, "etat");
     QVERIFY(status->text().contains(QStringLiteral("Test de la liaison")));
     QCOMPARE(status->palette().color(QPalette::WindowText), form.palette().color(QPalette::WindowText));

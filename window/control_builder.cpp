@@ -126,23 +126,6 @@ void buildControl(Form1Controls& controls, const ControlRow& row, QWidget* windo
 
 } // namespace
 
-QFont fontFor(const FontRow& row)
-{
-    QFont font(QString::fromLatin1(row.family));
-    font.setPointSizeF(row.points);
-    font.setBold(row.bold);
-    return font;
-}
-
-void setWindowLook(QWidget* window)
-{
-    window->setFont(fontFor(windowFont));
-    QPalette colours = window->palette();
-    colours.setColor(QPalette::Window, windowColour);
-    window->setPalette(colours);
-    window->setAutoFillBackground(true);
-}
-
 Form1Controls buildControls(QWidget* window)
 {
     Form1Controls controls;

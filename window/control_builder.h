@@ -4,14 +4,9 @@
 
 #include "layout_table.h"
 
-#include <QFont>
 #include <QList>
 
 class QWidget;
-
-QFont fontFor(const FontRow& row);
-// The program's colour and font, for each of its windows.
-void setWindowLook(QWidget* window);
 
 // Every control of the table, children of window in their places at their sizes in pixels.
 Form1Controls buildControls(QWidget* window);

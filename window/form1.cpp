@@ -11,7 +11,9 @@
 #include "led_strip.h"
 #include "led_strip_accessible.h"
 #include "led_window.h"
+#include "link_test.h"
 #include "module_dll.h"
+#include "seen_press.h"
 #include "sequence_guard.h"
 #include "status_line.h"
 #include "tempo.h"
@@ -36,6 +38,7 @@ Form1::Form1(Module_DLL& module, std::function<void()> endProgram, const QString
     , module(module)
     , endProgram(std::move(endProgram))
     , settingsFile(settingsFile)
+    , owner(module, round)
     , numeration(module)
 {
     setObjectName(QStringLiteral("Form1"));
@@ -60,7 +63,7 @@ Form1::Form1(Module_DLL& module, std::function<void()> endProgram, const QString
     // Everything above the band is an activity, shut while a sequence plays but "FIN".
     QList<QWidget*> activities = controlsOf(ui, ~Panels(Panel::Band));
     activities.removeOne(ui.Fin);
-    guard = new SequenceGuard(module.player(), this, activities);
+    new SequenceGuard(owner, this, activities);
     connectHandlers();
     Form_Load();
     ui.Fin->setFocus();
@@ -68,39 +71,16 @@ Form1::Form1(Module_DLL& module, std::function<void()> endProgram, const QString
 
 Form1::~Form1() = default;
 
-template <typename Handler>
-void Form1::enterHandler(Action action, Handler&& handler)
-{
-    if (questionKeepsTheLeds(action))
-        return;
-    guard->enter([&] {
-        if (action == Action::Writes || action == Action::SwitchesLed)
-            module.beginWritingAction();
-        handler();
-    });
-}
-
-bool Form1::questionKeepsTheLeds(Action action) const
-{
-    // Lighting the number asked is how "Allumer le nombre" is answered.
-    return action != Action::Shows && series && series->isUnderWay()
-        && !(action == Action::SwitchesLed && series->asksToLight());
-}
-
 void Form1::connectHandlers()
 {
-    // Every handler of an activity is entered through the guard, whatever route its signal came by.
-    const auto enter = [this](void (Form1::*handler)(), Action action = Action::Shows) {
-        return [this, handler, action] { enterHandler(action, [this, handler] { (this->*handler)(); }); };
+    // Every handler of an activity asks the LEDs' owner first, whatever route its signal came by.
+    const auto enter = [this](void (Form1::*handler)(), LedAction action = LedAction::Shows) {
+        return [this, handler, action] { owner.act(action, [this, handler] { (this->*handler)(); }); };
     };
-    const auto onClick = [&](QPushButton* button, void (Form1::*handler)(), Action action = Action::Shows) {
-        connect(button, &QPushButton::clicked, this, [this, button, entered = enter(handler, action)] {
-            // Assistive technology can press a button the pupil cannot see, such as a mode button during a game.
-            if (button->isVisibleTo(this))
-                entered();
-        });
+    const auto onClick = [&](QPushButton* button, void (Form1::*handler)(), LedAction action = LedAction::Shows) {
+        onSeenPress(button, this, enter(handler, action));
     };
-    constexpr Action writes = Action::Writes;
+    constexpr LedAction writes = LedAction::Writes;
     onClick(ui.Command1, &Form1::Command1_Click);
     onClick(ui.Command2, &Form1::Command2_Click);
     onClick(ui.Command3, &Form1::Command3_Click);
@@ -118,30 +98,25 @@ void Form1::connectHandlers()
     onClick(ui.Command14, &Form1::Command14_Click, writes);
     onClick(ui.Command15, &Form1::Command15_Click, writes);
     onClick(ui.Command16, &Form1::Command16_Click);
-    connect(ui.Text1, &QLineEdit::textChanged, this, enter(&Form1::Text1_Change, Action::Edits));
+    connect(ui.Text1, &QLineEdit::textChanged, this, enter(&Form1::Text1_Change, LedAction::Edits));
     connect(ui.Text3, &QLineEdit::textChanged, this, enter(&Form1::Text3_Change));
     // The way out is never guarded: it ends the program even in the middle of a sequence. The band's
     // controls, the way to stop and the large window are at hand during a sequence too.
     connect(ui.Fin, &QPushButton::clicked, this, &Form1::Fin_Click);
-    connect(ui.arreter, &QPushButton::clicked, this, &Form1::arreter_Click);
+    onSeenPress(ui.arreter, this, [this] { owner.stop(); });
     auto* stopKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(stopKey, &QShortcut::activated, this, [this] {
-        if (ui.arreter->isVisible())
-            arreter_Click();
-    });
-    connect(&module.player(), &SequencePlayer::playingChanged, this, &Form1::showStopButton);
-    connect(&module.player(), &SequencePlayer::playingChanged, this, &Form1::showLedsSwitchable);
-    connect(ui.grandEcran, &QPushButton::clicked, this, &Form1::grandEcran_Click);
-    connect(ui.exercices, &QPushButton::clicked, this, &Form1::exercices_Click);
+    connect(stopKey, &QShortcut::activated, &owner, &LedOwner::stop);
+    connect(&owner, &LedOwner::changed, this, &Form1::followHolder);
+    connect(&round, &GameRound::changed, this, &Form1::showGame);
+    onSeenPress(ui.grandEcran, this, [this] { grandEcran_Click(); });
+    onSeenPress(ui.exercices, this, [this] { exercices_Click(); });
     auto* largeKey = new QShortcut(QKeySequence(Qt::Key_F11), this);
     connect(largeKey, &QShortcut::activated, this, &Form1::grandEcran_Click);
 
     connect(&module, &Module_DLL::byteWritten, ui.voyants, &LedStrip::setValue);
     connect(&module, &Module_DLL::byteWritten, readout, &ValueReadout::setValue);
     connect(readout, &ValueReadout::shownTextChanged, this, &Form1::showLargeCaption);
-    // A switched LED is an action that writes, like a button's; the large window's LEDs ask here too.
-    connect(ui.voyants, &LedStrip::switchAsked, this,
-            [this](int bit) { enterHandler(Action::SwitchesLed, [this, bit] { voyants_Click(bit); }); });
+    connect(ui.voyants, &LedStrip::switchAsked, this, &Form1::switchLed);
     // The LEDs change while the pupil's focus is on a button, where a screen reader hears nothing of them.
     connect(ui.voyants, &LedStrip::readingChanged, announcer,
             [this](const QString& reading) { announcer->announce(ui.voyants->accessibleName(), reading); });
@@ -158,9 +133,47 @@ void Form1::play(const Sequence& sequence, std::function<void()> whenOver)
     module.player().play(sequence, std::move(whenOver));
 }
 
-void Form1::showStopButton()
+void Form1::followHolder()
 {
-    ui.arreter->setVisible(module.player().isPlaying() || gameUnderWay);
+    ui.arreter->setVisible(owner.holder() == LedHolder::Sequence || round.isUnderWay());
+    hideAnswers();
+    showLedsSwitchable();
+}
+
+void Form1::showGame()
+{
+    using Phase = GameRound::Phase;
+    const std::array<QPushButton*, WordGame::wordLength> letters{ui.Command12, ui.Command13, ui.Command14,
+                                                                 ui.Command15};
+    const std::array<QWidget*, 3> answer{ui.Text5, ui.Label8, ui.Command16};
+    // What comes next shows before what it replaces hides, so that the focus moves on to it.
+    switch (round.phase()) {
+    case Phase::Off:
+        efface();
+        ui.Text5->clear();
+        showPanel(Panel::Modes);
+        break;
+    case Phase::Chosen:
+        efface();
+        // Showing the game's buttons first hands the focus on to them, not round to "FIN".
+        showPanel(Panel::Game);
+        showPanel(Panel::Modes, false);
+        break;
+    case Phase::Letters:
+        if (round.asksTheAnswer()) {
+            for (QWidget* control : answer)
+                control->show();
+        }
+        if (round.nextLetter() > 0)
+            letters[round.nextLetter() - 1]->show();
+        for (int n = 1; n <= WordGame::wordLength; ++n) {
+            if (n != round.nextLetter())
+                letters[n - 1]->hide();
+        }
+        break;
+    case Phase::Verdict:
+        break;
+    }
 }
 
 double Form1::tempo() const
@@ -177,7 +190,7 @@ void Form1::efface()
 void Form1::Form_Load()
 {
     efface();
-    showStopButton();
+    followHolder();
     jeu.startUp(quint64(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
@@ -207,12 +220,7 @@ void Form1::Command4_Click()
 
 void Form1::Command5_Click()
 {
-    efface();
-    // Showing the game's buttons first hands the focus on to them, not round to "FIN".
-    showPanel(Panel::Game);
-    showPanel(Panel::Modes, false);
-    gameUnderWay = true;
-    showStopButton();
+    round.choose();
 }
 
 void Form1::Fin_Click()
@@ -228,7 +236,7 @@ void Form1::closeEvent(QCloseEvent* event)
 
 void Form1::Test_Click()
 {
-    play(Module_DLL::linkTest());
+    play(LinkTest::run());
 }
 
 void Form1::Text1_Change()
@@ -291,11 +299,7 @@ void Form1::Command10_Click()
 void Form1::Command11_Click()
 {
     jeu.draw();
-    wordOnTheLeds = true;
-    hideAnswers();
-    ui.Command12->show();
-    for (QPushButton* later : {ui.Command13, ui.Command14, ui.Command15})
-        later->hide();
+    round.start();
 }
 
 void Form1::Command12_Click()
@@ -320,18 +324,7 @@ void Form1::Command15_Click()
 
 void Form1::showLetter(int n)
 {
-    const std::array<QPushButton*, WordGame::wordLength> buttons{ui.Command12, ui.Command13, ui.Command14,
-                                                                 ui.Command15};
-    play(jeu.letter(n), [this, n, buttons] {
-        // What comes next is shown before this button hides, so the focus moves on to it.
-        if (n < WordGame::wordLength)
-            buttons[n]->show();
-        else
-            for (QWidget* answer : {static_cast<QWidget*>(ui.Text5), static_cast<QWidget*>(ui.Label8),
-                                    static_cast<QWidget*>(ui.Command16)})
-                answer->show();
-        buttons[n - 1]->hide();
-    });
+    play(jeu.letter(n), [this, n] { round.letterShown(n); });
 }
 
 void Form1::Command16_Click()
@@ -339,40 +332,21 @@ void Form1::Command16_Click()
     if (!WordGame::isComplete(ui.Text5->text()))
         return;
     ui.Text5->setText(ui.Text5->text().toUpper());
-    wordOnTheLeds = false;
-    hideAnswers();
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Résultat"),
-                    jeu.isRight(ui.Text5->text()) ? QStringLiteral("Bravo !") : QStringLiteral("Désolé !"),
-                    QMessageBox::Ok, this);
-    box.exec();
-    leaveGame();
+    // The box waits for its answer without an event loop of its own: the game ends when it is read,
+    // and until then the verdict holds the LEDs, so nothing changes under it by any route.
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Résultat"),
+                                jeu.isRight(ui.Text5->text()) ? QStringLiteral("Bravo !") : QStringLiteral("Désolé !"),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    connect(box, &QMessageBox::finished, &round, &GameRound::leave);
+    round.judged();
+    box->show();
 }
 
-void Form1::leaveGame()
+void Form1::switchLed(int bit)
 {
-    efface();
-    ui.Text5->clear();
-    wordOnTheLeds = false;
-    hideAnswers();
-    showPanel(Panel::Modes);
-    gameUnderWay = false;
-    showStopButton();
-}
-
-void Form1::arreter_Click()
-{
-    // A screen reader can press it while "Bravo !" waits, which ends the game by itself.
-    if (QApplication::activeModalWidget())
-        return;
-    module.player().stop();
-    if (!gameUnderWay)
-        return;
-    // A game started during a series is left without putting the question out.
-    if (!questionKeepsTheLeds(Action::Writes)) {
-        module.beginWritingAction();
-        module.writeByte(0);
-    }
-    leaveGame();
+    owner.act(LedAction::SwitchesLed, [this, bit] { voyants_Click(bit); });
 }
 
 void Form1::voyants_Click(int bit)
@@ -382,7 +356,7 @@ void Form1::voyants_Click(int bit)
 
 void Form1::hideAnswers()
 {
-    const bool hidden = wordOnTheLeds || (series && series->isUnderWay());
+    const bool hidden = owner.hidesTheNumber();
     readout->setAnswerHidden(hidden);
     // A screen reader then says only the bits.
     for (LedStrip* strip : strips())
@@ -393,7 +367,10 @@ void Form1::grandEcran_Click()
 {
     if (!largeLeds) {
         largeLeds = std::make_unique<LedWindow>(module);
-        connect(largeLeds->leds(), &LedStrip::switchAsked, ui.voyants, &LedStrip::switchAsked);
+        connect(largeLeds->leds(), &LedStrip::switchAsked, this, [this](int bit) {
+            if (largeLeds->isVisible())
+                switchLed(bit);
+        });
         hideAnswers();
         showLargeCaption();
         showLedsSwitchable();
@@ -406,15 +383,16 @@ void Form1::grandEcran_Click()
 void Form1::exercices_Click()
 {
     if (!exercises) {
-        series = new ExerciseSession(
-            module, KeptValues(settingsFile, QStringLiteral("Meilleur score gardé"),
-                               [this](const QString& why) { status->addNote(why); }),
-            this);
+        series = new ExerciseSession(owner, module.clock(),
+                                     KeptValues(settingsFile, QStringLiteral("Meilleur score gardé"),
+                                                [this](const QString& why) { status->addNote(why); }),
+                                     this);
         exercises = std::make_unique<ExerciseWindow>(module, *series);
-        connect(exercises.get(), &ExerciseWindow::aboutToStart, this, &Form1::handOverToExercises);
-        connect(exercises->leds(), &LedStrip::switchAsked, ui.voyants, &LedStrip::switchAsked);
+        connect(exercises->leds(), &LedStrip::switchAsked, this, [this](int bit) {
+            if (exercises->isVisible())
+                switchLed(bit);
+        });
         connect(series, &ExerciseSession::underWayChanged, this, [this](bool underWay) {
-            hideAnswers();
             status->setActivityNote(underWay ? QStringLiteral("Exercices en cours : les voyants gardent la question "
                                                               "jusqu'à la fin de la série.")
                                              : QString());
@@ -426,13 +404,6 @@ void Form1::exercices_Click()
     exercises->show();
     exercises->raise();
     exercises->activateWindow();
-}
-
-void Form1::handOverToExercises()
-{
-    module.player().stop();
-    if (gameUnderWay)
-        leaveGame();
 }
 
 void Form1::showLargeCaption()
@@ -450,7 +421,7 @@ void Form1::showLargeCaption()
 
 void Form1::showLedsSwitchable()
 {
-    const bool switchable = !module.player().isPlaying();
+    const bool switchable = owner.allows(LedAction::SwitchesLed);
     for (LedStrip* strip : strips())
         strip->setSwitchable(switchable);
 }

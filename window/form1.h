@@ -3,7 +3,9 @@
 #pragma once
 
 #include "form1_controls.h"
+#include "game_round.h"
 #include "layout_table.h"
+#include "led_owner.h"
 #include "numeration.h"
 #include "word_game.h"
 
@@ -17,7 +19,6 @@ class ExerciseWindow;
 class LedWindow;
 class Module_DLL;
 class Sequence;
-class SequenceGuard;
 class StatusLine;
 class ValueReadout;
 
@@ -42,31 +43,22 @@ public:
     // The exercises' window and their series; null until "Exercices" first opens them.
     ExerciseWindow* exercisesWindow() const { return exercises.get(); }
     ExerciseSession* exerciseSession() const { return series; }
-    StatusLine& statusLine() const { return *status; }
+    // Who holds the LEDs, which every route into the program asks before it acts.
+    const LedOwner& leds() const { return owner; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // What a handler does to the LEDs.
-    enum class Action {
-        Shows,       // writes nothing
-        Edits,       // an edit that darkens the LEDs: it writes, but is no action that looks for the module again
-        Writes,      // a click that writes a byte or plays a sequence
-        SwitchesLed, // the pupil switches one LED
-    };
-
     void connectHandlers();
-    // Runs a handler unless a sequence plays or an exercise's question keeps the LEDs; one that writes
-    // first has a module out of reach looked for again, once, at its first byte.
-    template <typename Handler>
-    void enterHandler(Action action, Handler&& handler);
-    bool questionKeepsTheLeds(Action action) const;
     void showPanel(Panels panel, bool shown = true);
     // Plays a sequence on the module; whenOver runs once it is over, played to its end or stopped.
     void play(const Sequence& sequence, std::function<void()> whenOver = nullptr);
-    void showStopButton();
+    // What shows depends on who holds the LEDs: "Arrêter", the number hidden or not, LEDs that take a click.
+    void followHolder();
+    // The game's panels as its round stands.
+    void showGame();
     double tempo() const;
 
     void Form_Load();
@@ -93,21 +85,17 @@ private:
     // Letter n of the word on the LEDs, then the button of the next letter or the answer.
     void showLetter(int n);
     void Command16_Click();
-    void leaveGame();
-    // Stops the sequence that plays, and leaves a game under way.
-    void arreter_Click();
-    // The pupil switches one LED: a write of its own, never inside a sequence.
+    // The pupil switches one LED, in any window that shows it: a write of its own.
+    void switchLed(int bit);
     void voyants_Click(int bit);
     void grandEcran_Click();
     void exercices_Click();
-    // The series takes the module: what plays stops, and a game under way ends.
-    void handOverToExercises();
     // While a word is played or a question is open, the number on the LEDs is neither shown nor spoken.
     void hideAnswers();
     // What the large window shows in large type under its LEDs: the score of a series under way, or the
     // value when it is read out.
     void showLargeCaption();
-    // The LEDs show that a click switches them, but not while a sequence plays.
+    // The LEDs show that a click switches them only where a click would.
     void showLedsSwitchable();
     // The LEDs of every window: the band's, the large window's and the exercises', those built so far.
     QList<LedStrip*> strips() const;
@@ -117,7 +105,8 @@ private:
     QString settingsFile;
     Form1Controls ui;
     QString codesPurpose;
-    SequenceGuard* guard = nullptr;
+    GameRound round;
+    LedOwner owner;
     StatusLine* status = nullptr;
     ValueReadout* readout = nullptr;
     Announcer* announcer = nullptr;
@@ -127,6 +116,4 @@ private:
     std::unique_ptr<ExerciseWindow> exercises;
     Numeration numeration;
     WordGame jeu;
-    bool gameUnderWay = false;
-    bool wordOnTheLeds = false; // from "Départ" to the answer
 };

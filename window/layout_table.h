@@ -4,6 +4,7 @@
 #pragma once
 
 #include "form1_controls.h"
+#include "look.h"
 
 #include <QColor>
 #include <QFlags>
@@ -11,13 +12,6 @@
 #include <QRect>
 #include <QString>
 #include <variant>
-
-// A font of its own; an empty family means the window's font.
-struct FontRow {
-    const char* family = nullptr;
-    double points = 0;
-    bool bold = false;
-};
 
 enum class Setting {
     Plain = 0,
@@ -89,8 +83,5 @@ inline bool inBand(const QRect& pixels)
 {
     return pixels.top() >= toPixels(clientTwips.height());
 }
-
-inline const QColor windowColour{255, 224, 192};
-inline constexpr FontRow windowFont{"Comic Sans MS", 7.8, false};
 
 const QList<ControlRow>& layoutTable();

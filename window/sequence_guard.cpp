@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sequence_guard.h"
 
-#include "sequence_player.h"
+#include "led_owner.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 
-SequenceGuard::SequenceGuard(const SequencePlayer& player, QWidget* window, const QList<QWidget*>& shut)
+SequenceGuard::SequenceGuard(const LedOwner& leds, QWidget* window, const QList<QWidget*>& shut)
     : QObject(window)
     , window(window)
     , shut(shut)
 {
     qApp->installEventFilter(this);
-    connect(&player, &SequencePlayer::playingChanged, this, [this](bool playing) { playing ? close() : open(); });
+    connect(&leds, &LedOwner::changed, this, [this, &leds] {
+        if (const bool playing = leds.holder() == LedHolder::Sequence; playing != closed)
+            playing ? close() : open();
+    });
     // Assistive technology edits a text box by setting its text and toggles an option
     // directly, which no event and no read-only flag stops: such a change during a
     // sequence is undone before anything is drawn.
@@ -24,12 +27,6 @@ SequenceGuard::SequenceGuard(const SequencePlayer& player, QWidget* window, cons
         if (auto* option = qobject_cast<QAbstractButton*>(control); option && option->isCheckable())
             connect(option, &QAbstractButton::toggled, this, [this, option] { keepChoice(option); });
     }
-}
-
-bool SequenceGuard::mayEnter() const
-{
-    // A message box shuts the window to the mouse and the keys, not to assistive technology's presses.
-    return !closed && !QApplication::activeModalWidget();
 }
 
 void SequenceGuard::close()

@@ -12,7 +12,7 @@
 // begins; every line is flushed at once. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says
 // otherwise, so it needs no display. Exits 0 after the last step, 2 on a command line it does not read.
 // Example: drive_session --port /dev/parport0 status test count 20 0.1 chaser 0.1 status
-#include "appearance.h"
+#include "look.h"
 #include "form1.h"
 #include "module_dll.h"
 #include "port_factory.h"
@@ -74,9 +74,9 @@ QStringList takeStep(QStringList& words)
 
 class Session {
 public:
-    Session(const Form1& window, const Module_DLL& module)
+    explicit Session(const Form1& window)
         : ui(window.controls())
-        , module(module)
+        , leds(window.leds())
     {
     }
 
@@ -111,7 +111,7 @@ private:
     void click(QPushButton* button)
     {
         QTest::mouseClick(button, Qt::LeftButton);
-        while (module.player().isPlaying())
+        while (leds.holder() == LedHolder::Sequence)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 
@@ -131,7 +131,7 @@ private:
     }
 
     const Form1Controls& ui;
-    const Module_DLL& module;
+    const LedOwner& leds;
 };
 
 } // namespace
@@ -169,7 +169,7 @@ int main(int argc, char* argv[])
     // A session never clicks "FIN": it ends after its last step.
     Form1 window(module, [] { QApplication::quit(); });
     window.show();
-    Session session(window, module);
+    Session session(window);
     printLine(QStringLiteral("status: ") + session.statusLine());
     // Connected after the window, so the status line already shows the new text.
     QObject::connect(&module, &Module_DLL::statusChanged, &window,

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 void click(const Form1& window, const QString& name)
 {
@@ -13,17 +12,14 @@ void click(const Form1& window, const QString& name)
 
 bool answerMessageBox(const std::function<void()>& action, const std::function<void(QMessageBox&)>& answer)
 {
-    bool opened = false;
-    QObject answering; // drops the queued answer when the action opens no box
-    QTimer::singleShot(0, &answering, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        opened = true;
-        answer(*box);
-    });
     action();
-    return opened;
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box)
+        return false;
+    answer(*box);
+    // A box closed is deleted later, from the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
 }
 
 QString focusedName()

@@ -25,8 +25,7 @@ Widget* controlOf(const Form1& window, const QString& name)
 // A mouse click at the middle of the control named name: a button, or on the on-screen LEDs the LED of 16.
 void click(const Form1& window, const QString& name);
 
-// Runs action, and answers the message box it opens with answer as soon as the box shows: the box
-// waits in an event loop of its own, so the answer is queued before. False when no box opened.
+// Runs action, and answers the message box it opens with answer. False when no box opened.
 bool answerMessageBox(const std::function<void()>& action, const std::function<void(QMessageBox&)>& answer);
 
 // The name of the control with the keyboard focus, empty when none has it.

@@ -1,20 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise_session.h"
 
-#include "module_dll.h"
+#include "led_owner.h"
 
 #include <QRandomGenerator>
 #include <utility>
 
-namespace {
-const QString scoresPrefix = QStringLiteral("exercices/");
-}
-
-ExerciseSession::ExerciseSession(Module_DLL& module, KeptValues scoresFile, QObject* parent)
+ExerciseSession::ExerciseSession(LedOwner& leds, const Clock& clock, KeptValues scoresFile, QObject* parent)
     : QObject(parent)
-    , module(module)
+    , leds(leds)
+    , clock(clock)
     , scoresFile(std::move(scoresFile))
-    , bests(BestScores::fromKeyValues(this->scoresFile.read(scoresPrefix)))
+    , bests(BestScores::fromKeyValues(this->scoresFile.read(BestScores::keyPrefix)))
 {
     seconds.setInterval(1000);
     connect(&seconds, &QTimer::timeout, this, &ExerciseSession::timePassed);
@@ -22,26 +19,30 @@ ExerciseSession::ExerciseSession(Module_DLL& module, KeptValues scoresFile, QObj
 
 void ExerciseSession::start(SeriesSetup setup)
 {
-    const quint32 seed = nextSeed.value_or(QRandomGenerator::global()->generate());
-    nextSeed.reset();
-    series.emplace(setup, seed);
-    startedAt = module.clock().now();
-    seconds.start();
-    if (!std::exchange(underWay, true))
-        emit underWayChanged(true);
-    putQuestion();
+    leds.act(LedAction::Exercises, [&] {
+        const quint32 seed = nextSeed.value_or(QRandomGenerator::global()->generate());
+        nextSeed.reset();
+        series.emplace(setup, seed);
+        startedAt = clock.now();
+        seconds.start();
+        if (!std::exchange(underWay, true))
+            emit underWayChanged(true);
+        putQuestion();
+    });
 }
 
 std::optional<Feedback> ExerciseSession::answer(const QString& typed)
 {
+    std::optional<Feedback> feedback;
     if (!underWay)
-        return std::nullopt;
-    std::optional<Feedback> feedback = asksToLight() ? series->answerLit(module.lastByte(), elapsed())
-                                                     : series->answerTyped(typed, elapsed());
-    if (feedback)
-        putQuestion();
-    else
-        timePassed(); // a timed series may have ended while the pupil typed
+        return feedback;
+    leds.act(LedAction::Exercises, [&] {
+        feedback = asksToLight() ? series->answerLit(leds.lit(), elapsed()) : series->answerTyped(typed, elapsed());
+        if (feedback)
+            putQuestion();
+        else
+            timePassed(); // a timed series may have ended while the pupil typed
+    });
     return feedback;
 }
 
@@ -50,9 +51,7 @@ void ExerciseSession::leave()
     if (!underWay)
         return;
     series.reset();
-    underWay = false;
-    seconds.stop();
-    emit underWayChanged(false);
+    end();
     emit changed();
 }
 
@@ -78,14 +77,14 @@ QStringList ExerciseSession::scoreParts() const
 
 std::chrono::milliseconds ExerciseSession::elapsed() const
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(module.clock().now() - startedAt);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(clock.now() - startedAt);
 }
 
 void ExerciseSession::putQuestion()
 {
     finishIfOver();
     if (underWay)
-        module.writeByte(series->byteToShow());
+        leds.putQuestion(series->byteToShow(), asksToLight());
     emit changed();
 }
 
@@ -94,11 +93,17 @@ void ExerciseSession::finishIfOver()
     if (!series->isOver(elapsed()))
         return;
     const SeriesResult result = series->result();
-    underWay = false;
-    seconds.stop();
     const bool newBest = result.asked > 0 && bests.record(series->setup(), result);
     if (newBest)
         scoresFile.keep(bests.toKeyValues());
-    emit underWayChanged(false);
+    end();
     emit seriesOver(result, newBest);
+}
+
+void ExerciseSession::end()
+{
+    underWay = false;
+    seconds.stop();
+    leds.endQuestion();
+    emit underWayChanged(false);
 }

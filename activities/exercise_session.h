@@ -4,6 +4,7 @@
 #pragma once
 
 #include "best_scores.h"
+#include "clock.h"
 #include "exercise_series.h"
 #include "kept_values.h"
 
@@ -12,15 +13,18 @@
 #include <chrono>
 #include <optional>
 
-class Module_DLL;
+class Clock;
+class LedOwner;
 
 class ExerciseSession : public QObject {
     Q_OBJECT
 public:
-    // The best scores are read from scoresFile and written to it at each new best one.
-    ExerciseSession(Module_DLL& module, KeptValues scoresFile, QObject* parent = nullptr);
+    // The questions go to the LEDs through their owner; clock times the answers. The best scores are
+    // read from scoresFile and written to it at each new best one.
+    ExerciseSession(LedOwner& leds, const Clock& clock, KeptValues scoresFile, QObject* parent = nullptr);
 
     // Starts a series and puts its first question on the LEDs; a series under way is left unscored.
+    // Nothing starts while the LEDs' holder refuses them to the exercises.
     void start(SeriesSetup setup);
     // The next series draws from this seed, so that a test replays its draw; otherwise each draws afresh.
     void setNextSeed(quint32 seed) { nextSeed = seed; }
@@ -58,7 +62,10 @@ private:
     void putQuestion();
     void finishIfOver();
 
-    Module_DLL& module;
+    void end();
+
+    LedOwner& leds;
+    const Clock& clock;
     KeptValues scoresFile;
     BestScores bests;
     std::optional<ExerciseSeries> series;

@@ -43,10 +43,6 @@ public:
     const ExerciseControls& controls() const { return ui; }
     LedStrip* leds() const { return ui.voyantsExercice; }
 
-signals:
-    // "Commencer" was asked: the series takes the module, which nothing else may be writing to.
-    void aboutToStart();
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -2,10 +2,11 @@
 #include "exercise_window.h"
 
 #include "announcer.h"
-#include "control_builder.h"
 #include "exercise_session.h"
 #include "led_strip.h"
+#include "look.h"
 #include "module_dll.h"
+#include "seen_press.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -143,9 +144,9 @@ void ExerciseWindow::connectHandlers()
         connect(kind, &QRadioButton::toggled, this, &ExerciseWindow::showLevelsOfKind);
     for (QRadioButton* option : ui.kinds + ui.levels + ui.sorts)
         connect(option, &QRadioButton::toggled, this, &ExerciseWindow::showBest);
-    connect(ui.commencer, &QPushButton::clicked, this, &ExerciseWindow::commencer_Click);
-    connect(ui.valider, &QPushButton::clicked, this, &ExerciseWindow::valider_Click);
-    connect(ui.niveauSuivant, &QPushButton::clicked, this, &ExerciseWindow::niveauSuivant_Click);
+    onSeenPress(ui.commencer, this, [this] { commencer_Click(); });
+    onSeenPress(ui.valider, this, [this] { valider_Click(); });
+    onSeenPress(ui.niveauSuivant, this, [this] { niveauSuivant_Click(); });
     connect(&session, &ExerciseSession::changed, this, &ExerciseWindow::showSeries);
     connect(&session, &ExerciseSession::seriesOver, this, &ExerciseWindow::showResult);
 }
@@ -181,10 +182,11 @@ void ExerciseWindow::showLevelsOfKind()
 
 void ExerciseWindow::commencer_Click()
 {
-    emit aboutToStart();
+    session.start(chosenSetup());
+    if (!session.isUnderWay())
+        return;
     ui.verdict->clear();
     ui.niveauSuivant->hide();
-    session.start(chosenSetup());
     if (session.asksToLight())
         ui.voyantsExercice->setFocus();
     else

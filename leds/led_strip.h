@@ -39,7 +39,6 @@ public:
     // number is not to be spoken, in a word game where it would give the answer away.
     QString reading() const;
     void setNumberSpoken(bool spoken);
-    bool isNumberSpoken() const { return numberSpoken; }
 
 signals:
     // The pupil asks to switch the LED of a bit; the strip itself only shows what is written.

@@ -1,11 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "appearance.h"
+#include "look.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <QWidget>
+
+QFont fontFor(const FontRow& row)
+{
+    QFont font(QString::fromLatin1(row.family));
+    font.setPointSizeF(row.points);
+    font.setBold(row.bold);
+    return font;
+}
+
+void setWindowLook(QWidget* window)
+{
+    window->setFont(fontFor(windowFont));
+    QPalette colours = window->palette();
+    colours.setColor(QPalette::Window, windowColour);
+    window->setPalette(colours);
+    window->setAutoFillBackground(true);
+}
 
 void setUpAppearance(QApplication& app)
 {

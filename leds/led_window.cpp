@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "led_window.h"
 
-#include "control_builder.h"
-#include "layout_table.h"
 #include "led_strip.h"
+#include "look.h"
 #include "module_dll.h"
 
 #include <QHideEvent>
