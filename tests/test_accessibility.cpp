@@ -62,28 +62,28 @@ QString lastAnnounced(const FormFixture& f)
 // clang-format off
 void AccessibilityTest::names_data()
 {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<FormControl>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("mode button") << "Command2" << "Comptage";
-    QTest::newRow("link test") << "Test" << "Test de la liaison";
-    QTest::newRow("option") << "Option1" << "1 s";
-    QTest::newRow("instruction") << "Label2" << "Entrer un nombre entier compris entre 0 et 255 :";
-    QTest::newRow("number") << "Text1" << "Nombre à afficher";
-    QTest::newRow("count") << "Text2" << "N, dernier nombre du comptage";
-    QTest::newRow("first name") << "Text3" << "Prénom";
-    QTest::newRow("codes") << "Label6" << "Codes des caractères";
-    QTest::newRow("rules") << "Text4" << "Règles du jeu";
-    QTest::newRow("word") << "Text5" << "Votre mot";
-    QTest::newRow("leds") << "voyants" << "Voyants";
+    QTest::newRow("mode button") << FormControl(&Form1Controls::Command2) << "Comptage";
+    QTest::newRow("link test") << FormControl(&Form1Controls::Test) << "Test de la liaison";
+    QTest::newRow("option") << FormControl::option(0) << "1 s";
+    QTest::newRow("instruction") << FormControl(&Form1Controls::Label2) << "Entrer un nombre entier compris entre 0 et 255 :";
+    QTest::newRow("number") << FormControl(&Form1Controls::Text1) << "Nombre à afficher";
+    QTest::newRow("count") << FormControl(&Form1Controls::Text2) << "N, dernier nombre du comptage";
+    QTest::newRow("first name") << FormControl(&Form1Controls::Text3) << "Prénom";
+    QTest::newRow("codes") << FormControl(&Form1Controls::Label6) << "Codes des caractères";
+    QTest::newRow("rules") << FormControl(&Form1Controls::Text4) << "Règles du jeu";
+    QTest::newRow("word") << FormControl(&Form1Controls::Text5) << "Votre mot";
+    QTest::newRow("leds") << FormControl(&Form1Controls::voyants) << "Voyants";
 }
 // clang-format on
 
 void AccessibilityTest::names()
 {
-    QFETCH(QString, control);
+    QFETCH(FormControl, control);
     QFETCH(QString, name);
     FormFixture f;
-    QCOMPARE(accessibleName(f.control(control)), name);
+    QCOMPARE(accessibleName(control.in(f.ui())), name);
 }
 
 // A control added to the window that a screen reader can only call "button" or "text".
@@ -103,7 +103,7 @@ void AccessibilityTest::ledsTellTheirState()
     QCOMPARE(reader->role(), QAccessible::StaticText);
     QStringList readDuringHold;
     f.clock.duringHold = [&] { readDuringHold.append(reader->text(QAccessible::Value)); };
-    f.click("Test");
+    f.click(f.ui().Test);
     QCOMPARE(readDuringHold, QStringList{"11111111, 255"});
     QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("00000000, 0"));
     QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("00000000, 0"));
@@ -113,12 +113,12 @@ void AccessibilityTest::ledsTellTheirState()
 void AccessibilityTest::codesAreRead()
 {
     FormFixture f;
-    f.click("Command4");
-    f.control<QLineEdit>("Text3")->setText(QStringLiteral("Léa"));
-    f.click("Command8");
-    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(f.control("Label6"));
+    f.click(f.ui().Command4);
+    f.ui().Text3->setText(QStringLiteral("Léa"));
+    f.click(f.ui().Command8);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(f.ui().Label6);
     QCOMPARE(reader->text(QAccessible::Description), QStringLiteral(" 76 233 97"));
-    f.control<QLineEdit>("Text3")->setText(QStringLiteral("Léo"));
+    f.ui().Text3->setText(QStringLiteral("Léo"));
     QCOMPARE(reader->text(QAccessible::Description), QString());
 }
 
@@ -129,36 +129,37 @@ void AccessibilityTest::readingsWhereOrcaReadsThem()
     QCOMPARE(shownText(f.leds()), QStringLiteral("Voyants : 00000000, 0"));
     f.module.writeByte(12);
     QCOMPARE(shownText(f.leds()), QStringLiteral("Voyants : 00001100, 12"));
-    f.click("Command4");
-    f.control<QLineEdit>("Text3")->setText(QStringLiteral("Léa"));
-    f.click("Command8");
-    QCOMPARE(accessibleName(f.control("Label6")), QStringLiteral("Codes des caractères : 76 233 97"));
-    f.control<QLineEdit>("Text3")->setText(QStringLiteral("Léo"));
-    QCOMPARE(accessibleName(f.control("Label6")), QStringLiteral("Codes des caractères"));
+    f.click(f.ui().Command4);
+    f.ui().Text3->setText(QStringLiteral("Léa"));
+    f.click(f.ui().Command8);
+    QCOMPARE(accessibleName(f.ui().Label6), QStringLiteral("Codes des caractères : 76 233 97"));
+    f.ui().Text3->setText(QStringLiteral("Léo"));
+    QCOMPARE(accessibleName(f.ui().Label6), QStringLiteral("Codes des caractères"));
 }
 
 // LEDs or codes that change while the focus is on a button, of which a screen reader then says nothing.
 void AccessibilityTest::changesAreAnnounced_data()
 {
-    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<FormControls>("clicks");
     QTest::addColumn<QStringList>("saidDuringHolds");
     QTest::addColumn<QString>("saidLast");
-    QTest::newRow("link test") << QStringList{"Test"} << QStringList{"Voyants: 11111111, 255"}
+    QTest::newRow("link test") << FormControls{&Form1Controls::Test} << QStringList{"Voyants: 11111111, 255"}
                                << "Voyants: 00000000, 0";
-    QTest::newRow("count of 2") << QStringList{"Command2", "Command7"}
+    QTest::newRow("count of 2") << FormControls{&Form1Controls::Command2, &Form1Controls::Command7}
                                 << QStringList{"Voyants: 00000001, 1", "Voyants: 00000010, 2"}
                                 << "Voyants: 00000010, 2";
-    QTest::newRow("codes") << QStringList{"Command4", "Command8"} << QStringList{} << "Codes des caractères: 76 233 97";
+    QTest::newRow("codes") << FormControls{&Form1Controls::Command4, &Form1Controls::Command8} << QStringList{}
+                           << "Codes des caractères: 76 233 97";
 }
 
 void AccessibilityTest::changesAreAnnounced()
 {
-    QFETCH(QStringList, clicks);
+    QFETCH(FormControls, clicks);
     QFETCH(QStringList, saidDuringHolds);
     QFETCH(QString, saidLast);
     FormFixture f;
-    f.control<QLineEdit>("Text2")->setText(QStringLiteral("2"));
-    f.control<QLineEdit>("Text3")->setText(QStringLiteral("Léa"));
+    f.ui().Text2->setText(QStringLiteral("2"));
+    f.ui().Text3->setText(QStringLiteral("Léa"));
     QStringList said;
     f.clock.duringHold = [&] { said.append(lastAnnounced(f)); };
     f.clickInTurn(clicks);
@@ -170,24 +171,24 @@ void AccessibilityTest::changesAreAnnounced()
 void AccessibilityTest::gameSaysOnlyTheBits()
 {
     FormFixture f;
-    f.click("grandEcran"); // the large window for the class is read the same way
+    f.click(f.ui().grandEcran); // the large window for the class is read the same way
     LedStrip* large = nullptr;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* ledWindow = qobject_cast<LedWindow*>(window))
             large = ledWindow->leds();
     }
     QVERIFY(large);
-    f.clickInTurn({"Command5", "Command11"});
+    f.clickInTurn({f.ui().Command5, f.ui().Command11});
     const int code = f.form.game().solution().at(0).unicode();
     const QString bits = QStringLiteral("%1").arg(code, 8, 2, QLatin1Char('0'));
     QStringList readDuringHold;
     f.clock.duringHold = [&] { readDuringHold << shownText(f.leds()) << lastAnnounced(f) << shownText(large); };
-    f.click("Command12");
+    f.click(f.ui().Command12);
     QCOMPARE(readDuringHold, (QStringList{"Voyants : " + bits, "Voyants: " + bits, "Voyants : " + bits}));
     QCOMPARE(lastAnnounced(f), QStringLiteral("Voyants: 00000000"));
-    f.clickInTurn({"Command13", "Command14", "Command15"});
-    f.control<QLineEdit>("Text5")->setText(QStringLiteral("abcd"));
-    QVERIFY(answerMessageBox([&] { f.click("Command16"); }, [](QMessageBox& box) { box.accept(); }));
+    f.clickInTurn({f.ui().Command13, f.ui().Command14, f.ui().Command15});
+    f.ui().Text5->setText(QStringLiteral("abcd"));
+    QVERIFY(answerMessageBox([&] { f.click(f.ui().Command16); }, [](QMessageBox& box) { box.accept(); }));
     QCOMPARE(shownText(f.leds()), QStringLiteral("Voyants : 00000000, 0")); // the number again after the game
 }
 
@@ -206,18 +207,18 @@ void AccessibilityTest::countingWithKeysOnly()
     FormFixture f;
     QVERIFY(f.activate());
     pressTab(3);
-    QCOMPARE(focusedName(), QStringLiteral("Command2"));
+    QCOMPARE(focused(), f.ui().Command2);
     press(pressKey);
     pressTab(4);
-    QCOMPARE(focusedName(), QStringLiteral("Text2"));
+    QCOMPARE(focused(), f.ui().Text2);
     QTest::keyClicks(QApplication::focusWidget(), "3"); // Tab selected "10", so typing replaces it
     pressTab(2);
-    QCOMPARE(focusedName(), QStringLiteral("Option1"));
+    QCOMPARE(focused(), f.ui().Option1[0]);
     press(Qt::Key_Right);
     press(Qt::Key_Right);
     QVERIFY(f.option(2)->isChecked());
     press(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(focusedName(), QStringLiteral("Command7"));
+    QCOMPARE(focused(), f.ui().Command7);
     press(pressKey);
     QCOMPARE(f.port->writes, (Writes{{0, 1}, {100, 2}, {200, 3}}));
 }
@@ -228,19 +229,19 @@ void AccessibilityTest::gameWithKeysOnly()
     FormFixture f;
     QVERIFY(f.activate());
     pressTab(6);
-    QCOMPARE(focusedName(), QStringLiteral("Command5"));
+    QCOMPARE(focused(), f.ui().Command5);
     press(Qt::Key_Space);
-    QCOMPARE(focusedName(), QStringLiteral("Command10"));
+    QCOMPARE(focused(), f.ui().Command10);
     pressTab(1);
     press(Qt::Key_Space);
     pressTab(1);
-    QStringList walked;
+    QList<QWidget*> walked;
     for (int letter = 0; letter < 4; ++letter) {
-        walked.append(focusedName());
+        walked.append(focused());
         press(Qt::Key_Space);
     }
-    QCOMPARE(walked, (QStringList{"Command12", "Command13", "Command14", "Command15"}));
-    QCOMPARE(focusedName(), QStringLiteral("Text5"));
+    COMPARE_CONTROLS(walked, (QList<QWidget*>{f.ui().Command12, f.ui().Command13, f.ui().Command14, f.ui().Command15}));
+    QCOMPARE(focused(), f.ui().Text5);
     QTest::keyClicks(QApplication::focusWidget(), f.form.game().solution().toLower());
     pressTab(1);
     QString verdict;
@@ -262,16 +263,16 @@ void AccessibilityTest::rulesReadLineByLine()
 {
     FormFixture f;
     QVERIFY(f.activate());
-    f.click("Command5");
-    f.click("Command10");
-    f.control("Command11")->setFocus();
+    f.click(f.ui().Command5);
+    f.click(f.ui().Command10);
+    f.ui().Command11->setFocus();
     pressTab(1);
-    QCOMPARE(focusedName(), QStringLiteral("Text4"));
+    QCOMPARE(focused(), f.ui().Text4);
     press(Qt::Key_Down);
     press(Qt::Key_Down);
-    QCOMPARE(f.control<QPlainTextEdit>("Text4")->textCursor().blockNumber(), 2);
+    QCOMPARE(f.ui().Text4->textCursor().blockNumber(), 2);
     pressTab(1);
-    QCOMPARE(focusedName(), QStringLiteral("arreter")); // Tab leaves the rules instead of typing into them
+    QCOMPARE(focused(), f.ui().arreter); // Tab leaves the rules instead of typing into them
 }
 
 // The caret stepping past the last line of the rules onto their closing line break, which shows no line,
@@ -291,12 +292,12 @@ void AccessibilityTest::caretStaysOnTheRulesLines()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     FormFixture f;
     QVERIFY(f.activate());
-    f.click("Command5");
-    f.click("Command10");
-    f.control("Text4")->setFocus();
+    f.click(f.ui().Command5);
+    f.click(f.ui().Command10);
+    f.ui().Text4->setFocus();
     for (int line = 0; line < 6; ++line)
         press(key, modifiers);
-    const QTextCursor caret = f.control<QPlainTextEdit>("Text4")->textCursor();
+    const QTextCursor caret = f.ui().Text4->textCursor();
     QCOMPARE(caret.blockNumber(), 4);
     QCOMPARE(caret.positionInBlock(), caret.block().length() - 1); // at the end of the last line
 }

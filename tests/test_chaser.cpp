@@ -29,18 +29,18 @@ void ChaserTest::chaser()
     QFETCH(int, option);
     QFETCH(int, holdMs);
     FormFixture f;
-    f.click("Command3");
+    f.click(f.ui().Command3);
     f.option(option)->click();
     auto* leds = f.leds();
-    auto* send = f.control("Command9");
+    auto* send = f.ui().Command9;
     QList<int> litDuringHolds;
     QList<bool> enabledDuringHolds;
     f.clock.duringHold = [&] {
         litDuringHolds.append(leds->value());
         enabledDuringHolds.append(send->isEnabled());
-        f.click("Command9");
+        f.click(f.ui().Command9);
     };
-    f.click("Command9");
+    f.click(f.ui().Command9);
     const Writes expected = chaserWrites(holdMs);
     QCOMPARE(f.port->writes, expected);
     QCOMPARE(litDuringHolds.size(), 40);

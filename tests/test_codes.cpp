@@ -46,10 +46,10 @@ void CodesTest::caption()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     FormFixture f;
-    f.click("Command4");
-    f.control<QLineEdit>("Text3")->setText(name);
-    f.click("Command8");
-    QCOMPARE(f.control<QLabel>("Label6")->text(), caption);
+    f.click(f.ui().Command4);
+    f.ui().Text3->setText(name);
+    f.click(f.ui().Command8);
+    QCOMPARE(f.ui().Label6->text(), caption);
     QVERIFY(f.port->writes.isEmpty());
 }
 
@@ -57,22 +57,22 @@ void CodesTest::caption()
 void CodesTest::captionFollowsEdits()
 {
     FormFixture f;
-    f.click("Command4");
-    auto* text3 = f.control<QLineEdit>("Text3");
-    auto* label6 = f.control<QLabel>("Label6");
-    f.click("Command8"); // an empty name
+    f.click(f.ui().Command4);
+    auto* text3 = f.ui().Text3;
+    auto* label6 = f.ui().Label6;
+    f.click(f.ui().Command8); // an empty name
     QCOMPARE(label6->text(), QString());
     text3->setText(QStringLiteral("Léa"));
-    f.click("Command8");
+    f.click(f.ui().Command8);
     QCOMPARE(label6->text(), QStringLiteral(" 76 233 97"));
     text3->setFocus();
     QTest::keyClick(text3, Qt::Key_Backspace);
     QCOMPARE(label6->text(), QString());
-    f.click("Command8");
+    f.click(f.ui().Command8);
     QCOMPARE(label6->text(), QStringLiteral(" 76 233"));
     text3->selectAll();
     QTest::keyClick(text3, Qt::Key_Delete);
-    f.click("Command8");
+    f.click(f.ui().Command8);
     QCOMPARE(label6->text(), QString());
 }
 

@@ -53,16 +53,16 @@ void CountingTest::count()
     QFETCH(Writes, written);
     QFETCH(qint64, endsAtMs);
     FormFixture f;
-    f.click("Command2");
-    f.control<QLineEdit>("Text2")->setText(typed);
+    f.click(f.ui().Command2);
+    f.ui().Text2->setText(typed);
     f.option(option)->click();
-    auto* send = f.control("Command7");
+    auto* send = f.ui().Command7;
     QList<bool> enabledDuringHolds;
     f.clock.duringHold = [&] {
         enabledDuringHolds.append(send->isEnabled());
-        f.click("Command7");
+        f.click(f.ui().Command7);
     };
-    f.click("Command7");
+    f.click(f.ui().Command7);
     QCOMPARE(f.port->writes, written);
     QCOMPARE(enabledDuringHolds, QList<bool>(written.size(), false));
     QVERIFY(send->isEnabled());
@@ -75,9 +75,9 @@ void CountingTest::keyboardCountsAgain()
 {
     FormFixture f;
     QVERIFY(f.activate());
-    f.click("Command2");
-    f.control<QLineEdit>("Text2")->setText("2");
-    auto* send = f.control("Command7");
+    f.click(f.ui().Command2);
+    f.ui().Text2->setText("2");
+    auto* send = f.ui().Command7;
     send->setFocus();
     QTest::keyClick(send, Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), send);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Exercices" played through the windows as a pupil does: by the keys, by the LEDs of each window,
 // with the answer never given away, the module kept for the question, and the best scores kept.
+#include "announcer.h"
 #include "exercise_session.h"
 #include "exercise_window.h"
 #include "form_fixture.h"
@@ -19,6 +20,8 @@
 #include <QtTest>
 
 using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(ExerciseKind)
 
 class ExerciseWindowTest : public QObject {
     Q_OBJECT
@@ -44,51 +47,52 @@ private slots:
 
 namespace {
 
-template <typename Widget = QWidget>
-Widget* part(const ExerciseWindow* window, const QString& name)
+// The option of value, the options listed in the order of all.
+template <typename Value, std::size_t count>
+QRadioButton* optionOf(const QList<QRadioButton*>& options, const std::array<Value, count>& all, Value value)
 {
-    auto* widget = window->findChild<Widget*>(name);
-    if (!widget)
-        qFatal("the exercises have no %s", qPrintable(name));
-    return widget;
+    return options.at(std::ranges::find(all, value) - all.begin());
 }
 
-QRadioButton* option(const ExerciseWindow* window, const QString& caption)
+QRadioButton* option(const ExerciseWindow* window, ExerciseKind kind)
 {
-    for (auto* choice : window->findChildren<QRadioButton*>()) {
-        if (choice->text() == caption)
-            return choice;
-    }
-    qFatal("the exercises offer no « %s »", qPrintable(caption));
+    return optionOf(window->controls().kinds, allKinds, kind);
 }
 
-// The exercises opened with their button, the series chosen by its captions and drawn from seed.
-ExerciseWindow* openExercises(FormFixture& f, const QStringList& captions = {}, quint32 seed = 1)
+QRadioButton* option(const ExerciseWindow* window, Level level)
 {
-    f.click("exercices");
+    return optionOf(window->controls().levels, allLevels, level);
+}
+
+QRadioButton* option(const ExerciseWindow* window, SeriesSort sort)
+{
+    return optionOf(window->controls().sorts, allSorts, sort);
+}
+
+using Choice = std::variant<ExerciseKind, Level, SeriesSort>;
+
+// The exercises opened with their button, the series chosen by its options and drawn from seed.
+ExerciseWindow* openExercises(FormFixture& f, const QList<Choice>& choices = {}, quint32 seed = 1)
+{
+    f.click(f.ui().exercices);
     ExerciseWindow* window = f.form.exercisesWindow();
     if (!window || !window->isVisible())
         qFatal("the exercises did not open");
-    for (const QString& caption : captions)
-        option(window, caption)->click();
+    for (const Choice& choice : choices)
+        std::visit([window](auto value) { option(window, value)->click(); }, choice);
     f.form.exerciseSession()->setNextSeed(seed);
     return window;
-}
-
-QString text(const ExerciseWindow* window, const QString& label)
-{
-    return part<QLabel>(window, label)->text();
 }
 
 // What a screen reader was last told, wherever its focus was.
 QString announced(const ExerciseWindow* window)
 {
-    return part(window, QStringLiteral("annonces"))->accessibleDescription();
+    return window->findChild<Announcer*>()->accessibleDescription();
 }
 
 void typeAnswer(const ExerciseWindow* window, const QString& answer)
 {
-    auto* box = part<QLineEdit>(window, QStringLiteral("reponse"));
+    QLineEdit* box = window->controls().reponse;
     box->setFocus();
     box->setText(answer); // as an input method does: the keys of "€" are the keyboard's own
     QTest::keyClick(box, Qt::Key_Return);
@@ -110,7 +114,7 @@ void ExerciseWindowTest::everyControlNamed()
 {
     FormFixture f;
     ExerciseWindow* window = openExercises(f);
-    part<QPushButton>(window, "commencer")->click();
+    window->controls().commencer->click();
     QStringList names;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisible())
@@ -119,9 +123,10 @@ void ExerciseWindowTest::everyControlNamed()
         QVERIFY2(!name.isEmpty(), qPrintable(widget->metaObject()->className()));
         names.append(name);
     }
-    QCOMPARE(names, (QStringList{"Lire le nombre", "Allumer le nombre", "Lire le caractère", "4 bits (0 à 15)",
-                                 "6 bits (0 à 63)", "8 bits (0 à 255)", "10 questions", "60 secondes", "Commencer",
-                                 "Voyants", "Réponse", "Valider"}));
+    QCOMPARE(names,
+             (QStringList{"Lire le nombre", "Allumer le nombre", "Lire le caractère", "4 bits (0 à 15)",
+                          "6 bits (0 à 63)", "8 bits (0 à 255)", "10 questions", "60 secondes", "Commencer", "Voyants",
+                          "Réponse", "Valider"}));
 }
 
 // A series that cannot be played to its end with the keyboard alone, or a right answer not counted.
@@ -132,7 +137,7 @@ void ExerciseWindowTest::seriesByTheKeys()
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
     press(Qt::Key_Return); // Enter starts the series chosen
-    QCOMPARE(focusedName(), QStringLiteral("reponse"));
+    QCOMPARE(focused(), window->controls().reponse);
     QList<int> asked;
     for (int question = 0; question < questionsInSeries; ++question) {
         asked.append(f.port->bytes().last());
@@ -140,11 +145,11 @@ void ExerciseWindowTest::seriesByTheKeys()
         QVERIFY(announced(window).endsWith(QStringLiteral("Voyants : %1.").arg(asked.last(), 8, 2, QLatin1Char('0'))));
         QTest::keyClicks(QApplication::focusWidget(), QString::number(asked.last()));
         press(Qt::Key_Return);
-        QVERIFY(text(window, "verdict").startsWith(QStringLiteral("Juste : ")));
+        QVERIFY(window->controls().verdict->text().startsWith(QStringLiteral("Juste : ")));
     }
-    QCOMPARE(text(window, "score"), QStringLiteral("Score : 10 sur 10"));
-    QVERIFY(text(window, "question").startsWith(QStringLiteral("Série terminée : 10 sur 10.")));
-    QCOMPARE(text(window, "meilleurScore"), QStringLiteral("Meilleur score : 10 sur 10"));
+    QCOMPARE(window->controls().score->text(), QStringLiteral("Score : 10 sur 10"));
+    QVERIFY(window->controls().question->text().startsWith(QStringLiteral("Série terminée : 10 sur 10.")));
+    QCOMPARE(window->controls().meilleurScore->text(), QStringLiteral("Meilleur score : 10 sur 10"));
     for (const int value : asked)
         QVERIFY(value >= 0 && value <= 15);
     QCOMPARE(QSet<int>(asked.cbegin(), asked.cend()).size(), questionsInSeries);
@@ -164,13 +169,13 @@ void ExerciseWindowTest::lightingByEachWindowsLeds()
 {
     QFETCH(QString, window);
     FormFixture f;
-    ExerciseWindow* exercises = openExercises(f, {QStringLiteral("Allumer le nombre"), QStringLiteral("8 bits (0 à 255)")});
-    f.click("grandEcran");
-    part<QPushButton>(exercises, "commencer")->click();
+    ExerciseWindow* exercises = openExercises(f, {ExerciseKind::LightNumber, Level::EightBits});
+    f.click(f.ui().grandEcran);
+    exercises->controls().commencer->click();
     QCOMPARE(f.module.lastByte(), 0); // the pupil lights the LEDs from dark
     for (int question = 0; question < questionsInSeries; ++question) {
         const int asked = f.form.exerciseSession()->current()->askedNumberText().toInt();
-        QVERIFY(text(exercises, "question").contains(QStringLiteral(" %1,").arg(asked)));
+        QVERIFY(exercises->controls().question->text().contains(QStringLiteral(" %1,").arg(asked)));
         if (window == QLatin1String("keys")) {
             LedStrip* strip = exercises->leds();
             strip->setFocus();
@@ -182,68 +187,69 @@ void ExerciseWindowTest::lightingByEachWindowsLeds()
             }
             QTest::keyClick(strip, Qt::Key_Return);
         } else {
-            lightByClicks(f, window == QLatin1String("main")  ? f.leds()
+            lightByClicks(f,
+                          window == QLatin1String("main")        ? f.leds()
                               : window == QLatin1String("large") ? f.form.largeWindow()->leds()
                                                                  : exercises->leds(),
                           asked);
-            part<QPushButton>(exercises, "valider")->click();
+            exercises->controls().valider->click();
         }
         if (question + 1 < questionsInSeries) {
             QCOMPARE(f.port->bytes().last(), 0); // the next question starts dark
             // A screen reader hears the next number with the verdict, its focus still on the LEDs.
-            QVERIFY(announced(exercises).endsWith(text(exercises, "question")));
+            QVERIFY(announced(exercises).endsWith(exercises->controls().question->text()));
         }
     }
-    QCOMPARE(text(exercises, "score"), QStringLiteral("Score : 10 sur 10"));
+    QCOMPARE(exercises->controls().score->text(), QStringLiteral("Score : 10 sur 10"));
 }
 
 // A text that is no answer counted as a wrong one, or ending the series.
 void ExerciseWindowTest::noAnswerIsAnAnswer()
 {
     FormFixture f;
-    ExerciseWindow* window = openExercises(f, {QStringLiteral("Lire le caractère")});
+    ExerciseWindow* window = openExercises(f, {ExerciseKind::ReadCharacter});
     // No character a pupil reads has a code under 16: the characters start at six bits.
-    QVERIFY(!option(window, QStringLiteral("4 bits (0 à 15)"))->isEnabled());
-    QVERIFY(option(window, QStringLiteral("6 bits (0 à 63)"))->isChecked());
-    part<QPushButton>(window, "commencer")->click();
+    QVERIFY(!option(window, Level::FourBits)->isEnabled());
+    QVERIFY(option(window, Level::SixBits)->isChecked());
+    window->controls().commencer->click();
     const QList<int> before = f.port->bytes();
     for (const QString& typed : {QString(), QStringLiteral("ab"), QStringLiteral("  ")}) {
         typeAnswer(window, typed);
-        QCOMPARE(text(window, "verdict"), QStringLiteral("Tapez un seul caractère."));
+        QCOMPARE(window->controls().verdict->text(), QStringLiteral("Tapez un seul caractère."));
     }
     QCOMPARE(f.port->bytes(), before);
-    QVERIFY(text(window, "score").startsWith(QStringLiteral("Score : 0 sur 0 ")));
+    QVERIFY(window->controls().score->text().startsWith(QStringLiteral("Score : 0 sur 0 ")));
     typeAnswer(window, QStringLiteral("€")); // never drawn at six bits
-    QCOMPARE(text(window, "verdict").left(7), QStringLiteral("Faux : "));
-    QVERIFY(text(window, "score").startsWith(QStringLiteral("Score : 0 sur 1 ")));
+    QCOMPARE(window->controls().verdict->text().left(7), QStringLiteral("Faux : "));
+    QVERIFY(window->controls().score->text().startsWith(QStringLiteral("Score : 0 sur 1 ")));
     // Opened again after a series was left, the window keeps nothing of it on show.
     window->close();
-    f.click("exercices");
-    QVERIFY(text(window, "verdict").isEmpty());
-    QCOMPARE(text(window, "score"), QStringLiteral("Score : aucune série pour l'instant"));
+    f.click(f.ui().exercices);
+    QVERIFY(window->controls().verdict->text().isEmpty());
+    QCOMPARE(window->controls().score->text(), QStringLiteral("Score : aucune série pour l'instant"));
 }
 
 // The number of a question read out, spoken, named, described or titled anywhere a pupil or a screen reader looks.
 void ExerciseWindowTest::answerNeverGivenAway_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<ExerciseKind>("kind");
     QTest::addColumn<bool>("valueChosen");
-    QTest::newRow("read, readout on") << "Lire le nombre" << true;
-    QTest::newRow("read, readout off then on") << "Lire le nombre" << false;
-    QTest::newRow("character, readout on") << "Lire le caractère" << true;
+    QTest::newRow("read, readout on") << ExerciseKind::ReadNumber << true;
+    QTest::newRow("read, readout off then on") << ExerciseKind::ReadNumber << false;
+    QTest::newRow("character, readout on") << ExerciseKind::ReadCharacter << true;
 }
 
 void ExerciseWindowTest::answerNeverGivenAway()
 {
-    QFETCH(QString, kind);
+    QFETCH(ExerciseKind, kind);
     QFETCH(bool, valueChosen);
     FormFixture f;
-    auto* readout = f.control<QLabel>("valeur");
-    f.control<QCheckBox>("afficherValeur")->setChecked(valueChosen);
-    f.click("grandEcran");
-    ExerciseWindow* window = openExercises(f, {kind, QStringLiteral("8 bits (0 à 255)")});
-    part<QPushButton>(window, "commencer")->click();
-    f.control<QCheckBox>("afficherValeur")->setChecked(true); // the teacher asks for the value during the question
+    auto* readout = f.ui().valeur;
+    f.ui().afficherValeur->setChecked(valueChosen);
+    f.click(f.ui().grandEcran);
+    ExerciseWindow* window = openExercises(f, {kind, Level::EightBits});
+    window->controls().commencer->click();
+    f.ui().afficherValeur->setChecked(true); // the teacher asks for the value during the question
     const int asked = f.port->bytes().last();
     const QString number = QString::number(asked);
     QVERIFY(!readout->isVisible());
@@ -272,41 +278,49 @@ void ExerciseWindowTest::answerNeverGivenAway()
 // it is the way to answer.
 void ExerciseWindowTest::questionKeepsTheModule_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<ExerciseKind>("kind");
+    QTest::addColumn<FormControls>("clicks");
     QTest::addColumn<bool>("writes");
-    QTest::newRow("link test") << "Lire le nombre" << QStringList{"Test"} << false;
-    QTest::newRow("number sent") << "Lire le nombre" << QStringList{"Command1", "Command6"} << false;
-    QTest::newRow("number edited") << "Lire le nombre" << QStringList{"Command1", "Text1"} << false;
-    QTest::newRow("game left") << "Lire le nombre" << QStringList{"Command5", "arreter"} << false;
-    QTest::newRow("count") << "Lire le nombre" << QStringList{"Command2", "Command7"} << false;
-    QTest::newRow("chaser") << "Allumer le nombre" << QStringList{"Command3", "Command9"} << false;
-    QTest::newRow("game's letter") << "Lire le nombre" << QStringList{"Command5", "Command11", "Command12"} << false;
-    QTest::newRow("LED, reading") << "Lire le nombre" << QStringList{"voyants"} << false;
-    QTest::newRow("LED, lighting") << "Allumer le nombre" << QStringList{"voyants"} << true;
+    QTest::newRow("link test") << ExerciseKind::ReadNumber << FormControls{&Form1Controls::Test} << false;
+    QTest::newRow("number sent") << ExerciseKind::ReadNumber
+                                 << FormControls{&Form1Controls::Command1, &Form1Controls::Command6} << false;
+    QTest::newRow("number edited") << ExerciseKind::ReadNumber
+                                   << FormControls{&Form1Controls::Command1, &Form1Controls::Text1} << false;
+    QTest::newRow("game left") << ExerciseKind::ReadNumber
+                               << FormControls{&Form1Controls::Command5, &Form1Controls::arreter} << false;
+    QTest::newRow("count") << ExerciseKind::ReadNumber
+                           << FormControls{&Form1Controls::Command2, &Form1Controls::Command7} << false;
+    QTest::newRow("chaser") << ExerciseKind::LightNumber
+                            << FormControls{&Form1Controls::Command3, &Form1Controls::Command9} << false;
+    QTest::newRow("game's letter") << ExerciseKind::ReadNumber
+                                   << FormControls{&Form1Controls::Command5, &Form1Controls::Command11,
+                                                   &Form1Controls::Command12}
+                                   << false;
+    QTest::newRow("LED, reading") << ExerciseKind::ReadNumber << FormControls{&Form1Controls::voyants} << false;
+    QTest::newRow("LED, lighting") << ExerciseKind::LightNumber << FormControls{&Form1Controls::voyants} << true;
 }
 
 void ExerciseWindowTest::questionKeepsTheModule()
 {
-    QFETCH(QString, kind);
-    QFETCH(QStringList, clicks);
+    QFETCH(ExerciseKind, kind);
+    QFETCH(FormControls, clicks);
     QFETCH(bool, writes);
     FormFixture f;
     ExerciseWindow* window = openExercises(f, {kind});
-    part<QPushButton>(window, "commencer")->click();
+    window->controls().commencer->click();
     const qsizetype written = f.port->bytes().size();
-    for (const QString& name : clicks) {
-        if (auto* box = qobject_cast<QLineEdit*>(f.control(name)))
+    for (QWidget* control : f.widgets(clicks)) {
+        if (auto* box = qobject_cast<QLineEdit*>(control))
             box->setText(QStringLiteral("12")); // an edit darkens the LEDs, out of a series
         else
-            f.click(name);
+            f.click(control);
     }
     QCOMPARE(f.port->bytes().size(), written + (writes ? 1 : 0));
-    QVERIFY(f.control<QLabel>("etat")->text().contains(QStringLiteral("Exercices en cours")));
+    QVERIFY(f.ui().etat->text().contains(QStringLiteral("Exercices en cours")));
     // Once the series is left, the activities write again.
     window->close();
-    QVERIFY(!f.control<QLabel>("etat")->text().contains(QStringLiteral("Exercices en cours")));
-    f.click("Test");
+    QVERIFY(!f.ui().etat->text().contains(QStringLiteral("Exercices en cours")));
+    f.click(f.ui().Test);
     QCOMPARE(f.port->bytes().mid(f.port->bytes().size() - 2), (QList<int>{255, 0}));
 }
 
@@ -314,17 +328,17 @@ void ExerciseWindowTest::questionKeepsTheModule()
 void ExerciseWindowTest::timedSeriesEndsAtSixtySeconds()
 {
     FormFixture f;
-    ExerciseWindow* window = openExercises(f, {QStringLiteral("60 secondes")});
-    part<QPushButton>(window, "commencer")->click();
+    ExerciseWindow* window = openExercises(f, {SeriesSort::SixtySeconds});
+    window->controls().commencer->click();
     typeAnswer(window, QString::number(f.port->bytes().last()));
     f.clock.advance(59s);
     f.form.exerciseSession()->timePassed();
-    QCOMPARE(text(window, "score"), QStringLiteral("Score : 1 sur 1 · De suite : 1 · Temps restant : 1 s"));
+    QCOMPARE(window->controls().score->text(), QStringLiteral("Score : 1 sur 1 · De suite : 1 · Temps restant : 1 s"));
     f.clock.advance(1s);
     typeAnswer(window, QString::number(f.port->bytes().last())); // too late to count
-    QCOMPARE(text(window, "score"), QStringLiteral("Score : 1 sur 1"));
+    QCOMPARE(window->controls().score->text(), QStringLiteral("Score : 1 sur 1"));
     QVERIFY(!f.form.exerciseSession()->isUnderWay());
-    QVERIFY(!part<QLineEdit>(window, "reponse")->isEnabled());
+    QVERIFY(!window->controls().reponse->isEnabled());
 }
 
 // Five right answers in a row that offer nothing, or an offer that does not start the next level.
@@ -332,14 +346,14 @@ void ExerciseWindowTest::nextLevelOffered()
 {
     FormFixture f;
     ExerciseWindow* window = openExercises(f);
-    part<QPushButton>(window, "commencer")->click();
+    window->controls().commencer->click();
     for (int question = 0; question < questionsInSeries; ++question)
         typeAnswer(window, QString::number(question < 5 ? f.port->bytes().last() : 99));
-    auto* offer = part<QPushButton>(window, "niveauSuivant");
+    auto* offer = window->controls().niveauSuivant;
     QVERIFY(offer->isVisible());
     QCOMPARE(offer->text(), QStringLiteral("Passer au niveau 6 bits (0 à 63)"));
     offer->click();
-    QVERIFY(option(window, QStringLiteral("6 bits (0 à 63)"))->isChecked());
+    QVERIFY(option(window, Level::SixBits)->isChecked());
     QVERIFY(f.form.exerciseSession()->isUnderWay());
     QVERIFY(!offer->isVisible());
 }
@@ -348,14 +362,14 @@ void ExerciseWindowTest::nextLevelOffered()
 void ExerciseWindowTest::classFollowsOnTheLargeWindow()
 {
     FormFixture f;
-    f.click("grandEcran");
-    auto* caption = f.form.largeWindow()->findChild<QLabel*>(QStringLiteral("legende"));
-    ExerciseWindow* window = openExercises(f, {QStringLiteral("Allumer le nombre")});
-    part<QPushButton>(window, "commencer")->click();
+    f.click(f.ui().grandEcran);
+    QLabel* caption = f.form.largeWindow()->caption();
+    ExerciseWindow* window = openExercises(f, {ExerciseKind::LightNumber});
+    window->controls().commencer->click();
     const QString asked = f.form.exerciseSession()->current()->askedNumberText();
     QCOMPARE(caption->accessibleName(),
              QStringLiteral("Allumer : %1\nScore : 0 sur 0\nDe suite : 0\nTemps : 0 s").arg(asked));
-    part<QPushButton>(window, "valider")->click();
+    window->controls().valider->click();
     QVERIFY(caption->accessibleName().contains(QStringLiteral("Score : ")));
     window->close();
     QVERIFY(!caption->isVisible());
@@ -390,30 +404,29 @@ void ExerciseWindowTest::bestScoreKept()
         QVERIFY(inTheWay.open(QIODevice::WriteOnly));
         settings += QStringLiteral("/voyantix.conf");
     } else if (file == QLatin1String("read-only")) {
-        QFile readOnly(settings);
-        QVERIFY(readOnly.open(QIODevice::WriteOnly));
-        readOnly.close();
-        QVERIFY(QFile::setPermissions(settings, QFile::ReadOwner));
-        if (QFileInfo(settings).isWritable())
-            QSKIP("root writes a read-only file");
+        // A file of /proc reads, but nobody, root included, may write it or create a file beside it; a mode
+        // of 0400 would not stop root, who runs the checks.
+        settings = QStringLiteral("/proc/version");
+        QVERIFY(QFileInfo(settings).isReadable());
     }
     {
         FormFixture f(settings);
         ExerciseWindow* window = openExercises(f);
-        QCOMPARE(text(window, "meilleurScore"), QStringLiteral("Meilleur score : aucun pour l'instant"));
+        QCOMPARE(window->controls().meilleurScore->text(), QStringLiteral("Meilleur score : aucun pour l'instant"));
         for (int series = 0; series < 2; ++series) {
-            part<QPushButton>(window, "commencer")->click();
+            window->controls().commencer->click();
             for (int question = 0; question < questionsInSeries; ++question)
                 typeAnswer(window, QString::number(question < 7 + series ? f.port->bytes().last() : 99));
         }
-        QCOMPARE(text(window, "meilleurScore"), QStringLiteral("Meilleur score : 8 sur 10"));
-        QCOMPARE(f.control<QLabel>("etat")->text().count(QStringLiteral("Meilleur score gardé pour cette fois seulement")),
+        QCOMPARE(window->controls().meilleurScore->text(), QStringLiteral("Meilleur score : 8 sur 10"));
+        QCOMPARE(f.ui().etat->text().count(QStringLiteral("Meilleur score gardé pour cette fois seulement")),
                  kept ? 0 : 1);
     }
     FormFixture next(settings);
     ExerciseWindow* window = openExercises(next);
-    QCOMPARE(text(window, "meilleurScore"),
-             kept ? QStringLiteral("Meilleur score : 8 sur 10") : QStringLiteral("Meilleur score : aucun pour l'instant"));
+    QCOMPARE(window->controls().meilleurScore->text(),
+             kept ? QStringLiteral("Meilleur score : 8 sur 10")
+                  : QStringLiteral("Meilleur score : aucun pour l'instant"));
 }
 
 // "FIN" kept waiting by a series, or a series still writing once the program is asked to end.
@@ -421,34 +434,35 @@ void ExerciseWindowTest::finEndsASeries()
 {
     FormFixture f;
     ExerciseWindow* window = openExercises(f);
-    part<QPushButton>(window, "commencer")->click();
-    f.click("Fin");
+    window->controls().commencer->click();
+    f.click(f.ui().Fin);
     QCOMPARE(f.endRequests, 1);
 }
 
 // A count going on over the first question, or a game left half-played under it.
 void ExerciseWindowTest::startingTakesTheModule_data()
 {
-    QTest::addColumn<QStringList>("clicks");
-    QTest::newRow("count playing") << QStringList{"Command2", "Command7"};
-    QTest::newRow("game's letter playing") << QStringList{"Command5", "Command11", "Command12"};
+    QTest::addColumn<FormControls>("clicks");
+    QTest::newRow("count playing") << FormControls{&Form1Controls::Command2, &Form1Controls::Command7};
+    QTest::newRow("game's letter playing")
+        << FormControls{&Form1Controls::Command5, &Form1Controls::Command11, &Form1Controls::Command12};
 }
 
 void ExerciseWindowTest::startingTakesTheModule()
 {
-    QFETCH(QStringList, clicks);
+    QFETCH(FormControls, clicks);
     FormFixture f;
     f.clock.holdsPassAtOnce = false;
     f.clickInTurn(clicks);
     QVERIFY(f.module.player().isPlaying());
     ExerciseWindow* window = openExercises(f);
-    part<QPushButton>(window, "commencer")->click();
+    window->controls().commencer->click();
     const QList<int> atTheQuestion = f.port->bytes();
     f.clock.passAllHolds();
     QCOMPARE(f.port->bytes(), atTheQuestion);
     QVERIFY(!f.module.player().isPlaying());
-    for (const QString& mode : modeButtons)
-        QVERIFY2(f.control(mode)->isVisible(), qPrintable(mode));
+    for (QWidget* mode : f.widgets(modeButtons))
+        QVERIFY2(mode->isVisible(), qPrintable(mode->objectName()));
 }
 
 QTEST_MAIN(ExerciseWindowTest)

@@ -37,18 +37,18 @@ const QStringList thirtyWords{
     "RAID", "MIEL", "LUNE", "TETE", "RAIL", "EMIR", "TSAR", "ONDE", "MAGE", "STOP",
     "BETE", "BASE", "PIED", "TOIT", "ECHO", "PLAN", "MINE", "IMAM", "RIVE", "SCIE",
 };
-const QStringList letterButtons{"Command12", "Command13", "Command14", "Command15"};
-const QStringList gameButtons{"Command10", "Command11"};
-const QStringList answerControls{"Label8", "Text5", "Command16"};
+const FormControls letterButtons{&Form1Controls::Command12, &Form1Controls::Command13, &Form1Controls::Command14,
+                                 &Form1Controls::Command15};
+const FormControls gameButtons{&Form1Controls::Command10, &Form1Controls::Command11};
+const FormControls answerControls{&Form1Controls::Label8, &Form1Controls::Text5, &Form1Controls::Command16};
 
 // Enters the game, makes word the drawn one and asks for its four letters.
 void playLetters(FormFixture& f, const QString& word)
 {
-    f.click("Command5");
+    f.click(f.ui().Command5);
     f.nextWord(word);
-    f.click("Command11");
-    for (const QString& button : letterButtons)
-        f.click(button);
+    f.click(f.ui().Command11);
+    f.clickInTurn(letterButtons);
 }
 
 struct ResultBox {
@@ -64,10 +64,10 @@ struct ResultBox {
 std::optional<ResultBox> clickResult(FormFixture& f)
 {
     std::optional<ResultBox> shown;
-    answerMessageBox([&] { f.click("Command16"); },
+    answerMessageBox([&] { f.click(f.ui().Command16); },
                      [&](QMessageBox& box) {
                          shown = ResultBox{box.windowTitle(),    box.text(), box.standardButtons(),
-                                           box.buttons().size(), box.icon(), f.control<QLineEdit>("Text5")->text()};
+                                           box.buttons().size(), box.icon(), f.ui().Text5->text()};
                          if (QAbstractButton* ok = box.button(QMessageBox::Ok))
                              QTest::mouseClick(ok, Qt::LeftButton);
                          else
@@ -92,37 +92,37 @@ QStringList draws(WordGame& game, int count)
 // clang-format off
 void GameTest::states_data()
 {
-    QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<QStringList>("shown");
-    const QStringList game = alwaysShown + gameButtons;
-    const QStringList letter1{"Command5", "Command11", "Command12"};
-    QTest::newRow("waiting") << QStringList{"Command5"} << game;
-    QTest::newRow("rules") << QStringList{"Command5", "Command10"} << game + QStringList{"Text4"};
-    QTest::newRow("letter 1") << QStringList{"Command5", "Command11"} << game + QStringList{"Command12"};
-    QTest::newRow("letter 2") << letter1 << game + QStringList{"Command13"};
-    QTest::newRow("letter 3") << letter1 + QStringList{"Command13"} << game + QStringList{"Command14"};
-    QTest::newRow("letter 4") << letter1 + QStringList{"Command13", "Command14"} << game + QStringList{"Command15"};
-    QTest::newRow("answer") << letter1 + QStringList{"Command13", "Command14", "Command15"} << game + answerControls;
-    QTest::newRow("rules during the letters") << letter1 + QStringList{"Command10"}
-                                              << game + QStringList{"Command13", "Text4"};
-    QTest::newRow("Départ mid-game") << letter1 + QStringList{"Command13", "Command11"}
-                                     << game + QStringList{"Command12"};
+    QTest::addColumn<FormControls>("clicks");
+    QTest::addColumn<FormControls>("shown");
+    const FormControls game = alwaysShown + gameButtons;
+    const FormControls letter1{&Form1Controls::Command5, &Form1Controls::Command11, &Form1Controls::Command12};
+    QTest::newRow("waiting") << FormControls{&Form1Controls::Command5} << game;
+    QTest::newRow("rules") << FormControls{&Form1Controls::Command5, &Form1Controls::Command10} << game + FormControls{&Form1Controls::Text4};
+    QTest::newRow("letter 1") << FormControls{&Form1Controls::Command5, &Form1Controls::Command11} << game + FormControls{&Form1Controls::Command12};
+    QTest::newRow("letter 2") << letter1 << game + FormControls{&Form1Controls::Command13};
+    QTest::newRow("letter 3") << letter1 + FormControls{&Form1Controls::Command13} << game + FormControls{&Form1Controls::Command14};
+    QTest::newRow("letter 4") << letter1 + FormControls{&Form1Controls::Command13, &Form1Controls::Command14} << game + FormControls{&Form1Controls::Command15};
+    QTest::newRow("answer") << letter1 + FormControls{&Form1Controls::Command13, &Form1Controls::Command14, &Form1Controls::Command15} << game + answerControls;
+    QTest::newRow("rules during the letters") << letter1 + FormControls{&Form1Controls::Command10}
+                                              << game + FormControls{&Form1Controls::Command13, &Form1Controls::Text4};
+    QTest::newRow("Départ mid-game") << letter1 + FormControls{&Form1Controls::Command13, &Form1Controls::Command11}
+                                     << game + FormControls{&Form1Controls::Command12};
     QTest::newRow("Départ after the fourth letter")
-        << letter1 + QStringList{"Command13", "Command14", "Command15", "Command11"}
-        << game + QStringList{"Command12"} + answerControls;
+        << letter1 + FormControls{&Form1Controls::Command13, &Form1Controls::Command14, &Form1Controls::Command15, &Form1Controls::Command11}
+        << game + FormControls{&Form1Controls::Command12} + answerControls;
     QTest::newRow("letter after Départ again")
-        << letter1 + QStringList{"Command13", "Command14", "Command15", "Command11", "Command12"}
-        << game + QStringList{"Command13"} + answerControls;
+        << letter1 + FormControls{&Form1Controls::Command13, &Form1Controls::Command14, &Form1Controls::Command15, &Form1Controls::Command11, &Form1Controls::Command12}
+        << game + FormControls{&Form1Controls::Command13} + answerControls;
 }
 // clang-format on
 
 void GameTest::states()
 {
-    QFETCH(QStringList, clicks);
-    QFETCH(QStringList, shown);
+    QFETCH(FormControls, clicks);
+    QFETCH(FormControls, shown);
     FormFixture f;
     f.clickInTurn(clicks);
-    QCOMPARE(sorted(f.panelControls()), sorted(shown));
+    COMPARE_CONTROLS(sorted(f.panelControls()), sorted(f.widgets(shown)));
 }
 
 // A letter's code that is wrong, shown too briefly, or left on the LEDs between letters.
@@ -155,15 +155,18 @@ void GameTest::letters()
 void GameTest::letterHoldDropsInput()
 {
     FormFixture f;
-    f.click("Command5");
+    f.click(f.ui().Command5);
     f.nextWord("INCA");
-    f.click("Command11");
-    f.clock.duringHold = [&] { f.clickInTurn({"Command11", "Command10", "Command12", "Test", "Fin"}); };
-    f.click("Command12");
+    f.click(f.ui().Command11);
+    f.clock.duringHold = [&] {
+        f.clickInTurn({f.ui().Command11, f.ui().Command10, f.ui().Command12, f.ui().Test, f.ui().Fin});
+    };
+    f.click(f.ui().Command12);
     QCOMPARE(f.endRequests, 1);
     QCOMPARE(f.port->writes, (Writes{{0, 73}, {4000, 0}}));
     QCOMPARE(f.form.game().solution(), QStringLiteral("INCA"));
-    QCOMPARE(sorted(f.panelControls()), sorted(alwaysShown + gameButtons + QStringList{"Command13"}));
+    COMPARE_CONTROLS(sorted(f.panelControls()),
+                     sorted(f.widgets(alwaysShown + gameButtons + FormControls{&Form1Controls::Command13})));
 }
 
 // A wrong verdict, an answer of the wrong length judged, the box not as designed, or a game that does not end.
@@ -195,7 +198,7 @@ void GameTest::result()
     QFETCH(QString, answerShown);
     FormFixture f;
     playLetters(f, word);
-    auto* text5 = f.control<QLineEdit>("Text5");
+    auto* text5 = f.ui().Text5;
     text5->setText(typed);
     f.port->writes.clear();
     const std::optional<ResultBox> box = clickResult(f);
@@ -203,7 +206,7 @@ void GameTest::result()
     if (message.isEmpty()) {
         QVERIFY(!box);
         QCOMPARE(text5->text(), answerShown);
-        QCOMPARE(sorted(f.panelControls()), sorted(alwaysShown + gameButtons + answerControls));
+        COMPARE_CONTROLS(sorted(f.panelControls()), sorted(f.widgets(alwaysShown + gameButtons + answerControls)));
         return;
     }
     QVERIFY(box);
@@ -214,7 +217,7 @@ void GameTest::result()
     QCOMPARE(box->icon, QMessageBox::NoIcon);
     QCOMPARE(box->answerShown, answerShown);
     QCOMPARE(text5->text(), QString());
-    QCOMPARE(sorted(f.panelControls()), sorted(alwaysShown + modeButtons));
+    COMPARE_CONTROLS(sorted(f.panelControls()), sorted(f.widgets(alwaysShown + modeButtons)));
 }
 
 // "Résultat" judging the word of the game before "Départ" was pressed again.
@@ -223,8 +226,8 @@ void GameTest::resultAfterANewDraw()
     FormFixture f;
     playLetters(f, "INCA");
     f.nextWord("RHUM");
-    f.click("Command11");
-    f.control<QLineEdit>("Text5")->setText("rhum");
+    f.click(f.ui().Command11);
+    f.ui().Text5->setText("rhum");
     const std::optional<ResultBox> box = clickResult(f);
     QVERIFY(box);
     QCOMPARE(box->text, QStringLiteral("Bravo !"));
@@ -287,10 +290,10 @@ void GameTest::everyRunDrawsItsOwnSeries()
 {
     const auto play = [] {
         FormFixture f;
-        f.click("Command5");
+        f.click(f.ui().Command5);
         QStringList words;
         for (int i = 0; i < 1000; ++i) {
-            f.click("Command11");
+            f.click(f.ui().Command11);
             words.append(f.form.game().solution());
         }
         return words;

@@ -34,13 +34,12 @@ private:
 
 namespace {
 
-// The controls of the table in its order, a name used by several controls giving each in turn.
-QList<QPair<const ControlRow*, QWidget*>> controlsOf(const Form1& form)
+// The rows of the table in its order, each with the control it built.
+QList<QPair<const ControlRow*, QWidget*>> rowsAndControls(const Form1& form)
 {
     QList<QPair<const ControlRow*, QWidget*>> controls;
-    QHash<QString, int> seen;
     for (const ControlRow& row : layoutTable())
-        controls.append({&row, form.findChildren<QWidget*>(row.name).at(seen[row.name]++)});
+        controls.append({&row, builtFor(form.controls(), row)});
     return controls;
 }
 
@@ -60,8 +59,8 @@ QRect captionArea(QAbstractButton* button)
 // The game in its answer step: the word drawn and its four letters shown.
 void playToTheAnswer(FormFixture& f)
 {
-    for (const char* button : {"Command5", "Command11", "Command12", "Command13", "Command14", "Command15"})
-        f.click(button);
+    f.clickInTurn(
+        {f.ui().Command5, f.ui().Command11, f.ui().Command12, f.ui().Command13, f.ui().Command14, f.ui().Command15});
 }
 
 // Where the answer box draws the first letter of a word once it has painted it with the caret after it,
@@ -89,7 +88,7 @@ void HighDpiTest::inProportion()
     FormFixture f;
     QCOMPARE(f.form.devicePixelRatio(), scale);
     QCOMPARE(f.form.width(), 667); // 10008 twips, in device-independent pixels as at scale 1
-    for (const auto& [row, widget] : controlsOf(f.form)) {
+    for (const auto& [row, widget] : rowsAndControls(f.form)) {
         const QRect expected = toPixels(row->twips);
         QCOMPARE(widget->pos(), expected.topLeft());
         QCOMPARE(widget->width(), expected.width());
@@ -104,33 +103,32 @@ void HighDpiTest::inProportion()
 // A caption cut off or running out of its control, once the window is drawn at a fractional scale.
 void HighDpiTest::captionsFit_data()
 {
-    QTest::addColumn<QString>("mode");
-    QTest::newRow("main") << "";
-    QTest::newRow("numeration") << "Command1";
-    QTest::newRow("counting") << "Command2";
-    QTest::newRow("chaser") << "Command3";
-    QTest::newRow("codes") << "Command4";
-    QTest::newRow("game") << "Command5";
+    QTest::addColumn<FormControls>("mode");
+    QTest::newRow("main") << FormControls{};
+    QTest::newRow("numeration") << FormControls{&Form1Controls::Command1};
+    QTest::newRow("counting") << FormControls{&Form1Controls::Command2};
+    QTest::newRow("chaser") << FormControls{&Form1Controls::Command3};
+    QTest::newRow("codes") << FormControls{&Form1Controls::Command4};
+    QTest::newRow("game") << FormControls{&Form1Controls::Command5};
     // The readout beside the LEDs with its widest texts.
-    QTest::newRow("value 198") << "afficherValeur";
-    QTest::newRow("value 128") << "afficherValeur";
-    QTest::newRow("value 173") << "afficherValeur";
-    QTest::newRow("value 160") << "afficherValeur";
+    QTest::newRow("value 198") << FormControls{&Form1Controls::afficherValeur};
+    QTest::newRow("value 128") << FormControls{&Form1Controls::afficherValeur};
+    QTest::newRow("value 173") << FormControls{&Form1Controls::afficherValeur};
+    QTest::newRow("value 160") << FormControls{&Form1Controls::afficherValeur};
 }
 
 void HighDpiTest::captionsFit()
 {
-    QFETCH(QString, mode);
+    QFETCH(FormControls, mode);
     FormFixture f;
-    if (!mode.isEmpty())
-        f.click(mode);
+    f.clickInTurn(mode);
     if (const QByteArray tag = QTest::currentDataTag(); tag.startsWith("value "))
         f.module.writeByte(std::uint8_t(tag.mid(6).toInt()));
-    if (mode == QStringLiteral("Command4")) {
-        f.control<QLineEdit>("Text3")->setText(QStringLiteral("Léa"));
-        f.click("Command8");
+    if (f.widgets(mode).contains(f.ui().Command4)) {
+        f.ui().Text3->setText(QStringLiteral("Léa"));
+        f.click(f.ui().Command8);
     }
-    for (const auto& [row, widget] : controlsOf(f.form)) {
+    for (const auto& [row, widget] : rowsAndControls(f.form)) {
         if (!widget->isVisible())
             continue;
         const QFontMetrics metrics = widget->fontMetrics();
@@ -155,9 +153,9 @@ void HighDpiTest::captionsFit()
 void HighDpiTest::rulesShowWithoutScrollBar()
 {
     FormFixture f;
-    f.click("Command5");
-    f.click("Command10");
-    auto* rules = f.control<QPlainTextEdit>("Text4");
+    f.click(f.ui().Command5);
+    f.click(f.ui().Command10);
+    auto* rules = f.ui().Text4;
     QCoreApplication::processEvents(); // the box shows or hides its scroll bar once it has laid out its text
     QVERIFY(!rules->verticalScrollBar()->isVisible());
     rules->resize(rules->width(), rules->height() / 2);
@@ -170,7 +168,7 @@ void HighDpiTest::everyWordFitsTheAnswerBox()
 {
     FormFixture f;
     playToTheAnswer(f);
-    auto* answer = f.control<QLineEdit>("Text5");
+    auto* answer = f.ui().Text5;
     QVERIFY(answer->isVisible());
     WordGame game;
     game.startUp(0);
@@ -191,7 +189,7 @@ void HighDpiTest::bandControlsApart()
 {
     QFETCH(bool, valueShown);
     FormFixture f;
-    f.control<QCheckBox>("afficherValeur")->setChecked(valueShown);
+    f.ui().afficherValeur->setChecked(valueShown);
     f.module.writeByte(198);
     QList<QWidget*> band;
     for (QWidget* widget : f.shownControls()) {
@@ -206,7 +204,7 @@ void HighDpiTest::bandControlsApart()
                      qPrintable(band[one]->objectName() + " " + band[other]->objectName()));
     }
     // Each weight under its LED, inside its own column.
-    auto* leds = f.control("voyants");
+    auto* leds = f.ui().voyants;
     QVERIFY(leds->fontMetrics().horizontalAdvance(QStringLiteral("128")) < leds->width() / 8);
 }
 

@@ -34,7 +34,7 @@ const QString clickTip = QStringLiteral("Cliquer pour allumer ou éteindre");
 // The large window of the program, opened with its button.
 LedWindow* openLargeWindow(FormFixture& f)
 {
-    f.click("grandEcran");
+    f.click(f.ui().grandEcran);
     LedWindow* large = f.form.largeWindow();
     if (!large || !large->isVisible())
         qFatal("the large window did not open");
@@ -48,15 +48,10 @@ bool activate(LedWindow* large)
     return QTest::qWaitForWindowActive(large);
 }
 
-QLabel* legend(const LedWindow* large)
-{
-    return large->findChild<QLabel*>(QStringLiteral("legende"));
-}
-
 // What the large window shows under its LEDs, as a screen reader reads it; empty when its caption is hidden.
 QString shownCaption(const LedWindow* large)
 {
-    return legend(large)->isVisible() ? legend(large)->accessibleName() : QString();
+    return large->caption()->isVisible() ? large->caption()->accessibleName() : QString();
 }
 
 // The caption's lines as the window wraps them.
@@ -92,7 +87,8 @@ void LargeWindowTest::usesTheWindow_data()
     QTest::newRow("960×240, two lines") << QSize(960, 240) << twoLines << false;
     QTest::newRow("1280×1024, two lines") << QSize(1280, 1024) << twoLines << true;
     QTest::newRow("1280×1024, series") << QSize(1280, 1024)
-                                       << QStringLiteral("Allumer : 173\nScore : 3 sur 4\nDe suite : 2\nTemps restant : 48 s")
+                                       << QStringLiteral(
+                                              "Allumer : 173\nScore : 3 sur 4\nDe suite : 2\nTemps restant : 48 s")
                                        << true;
     QTest::newRow("1920×1080, value") << QSize(1920, 1080) << QStringLiteral("173 « trait d'union conditionnel »")
                                       << true;
@@ -125,7 +121,7 @@ void LargeWindowTest::usesTheWindow()
     // The weights grow with the LEDs.
     QVERIFY(strip->font().pixelSize() >= strip->ledArea(0).height() / 3);
 
-    QLabel* shown = legend(&window);
+    QLabel* shown = window.caption();
     QCOMPARE(shown->isVisible(), !caption.isEmpty());
     if (caption.isEmpty())
         return;
@@ -188,7 +184,7 @@ void LargeWindowTest::focusFrameOnlyAfterKeys()
     LedStrip* strip = f.leds();
     if (route == FrameRoute::Tab) {
         pressTab(7);
-        QCOMPARE(focusedName(), QStringLiteral("voyants"));
+        QCOMPARE(focused(), f.ui().voyants);
     } else {
         LedWindow* large = openLargeWindow(f);
         QVERIFY(activate(large));
@@ -230,7 +226,7 @@ void LargeWindowTest::ledsShowTheyCanBeClicked()
         QCOMPARE(strip()->toolTip(), clickTip);
     }
     f.clock.holdsPassAtOnce = false;
-    f.click("Test");
+    f.click(f.ui().Test);
     QVERIFY(f.clock.isHolding());
     if (openedDuringSequence)
         openLargeWindow(f);
@@ -255,7 +251,7 @@ void LargeWindowTest::valueInLargeType()
     QFETCH(bool, openedFirst);
     FormFixture f;
     f.module.writeByte(65);
-    auto* choice = f.control<QCheckBox>("afficherValeur");
+    auto* choice = f.ui().afficherValeur;
     LedWindow* large = openedFirst ? openLargeWindow(f) : nullptr;
     if (large)
         QCOMPARE(shownCaption(large), QString());
@@ -265,15 +261,15 @@ void LargeWindowTest::valueInLargeType()
     QCOMPARE(shownCaption(large), QStringLiteral("65 « A »"));
     f.module.writeByte(233);
     QCOMPARE(shownCaption(large), QStringLiteral("233 « é »"));
-    f.click("Command5");
+    f.click(f.ui().Command5);
     f.nextWord("INCA");
-    f.click("Command11");
+    f.click(f.ui().Command11);
     QString duringLetter = QStringLiteral("not seen");
     f.clock.duringHold = [&] { duringLetter = shownCaption(large); };
-    f.click("Command12");
+    f.click(f.ui().Command12);
     QCOMPARE(duringLetter, QString());
     f.clock.duringHold = nullptr;
-    f.click("arreter");
+    f.click(f.ui().arreter);
     QCOMPARE(shownCaption(large), QStringLiteral("0"));
     choice->click();
     QCOMPARE(shownCaption(large), QString());

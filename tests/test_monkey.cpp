@@ -51,33 +51,40 @@ QRandomGenerator generatorFor(quint64 seed)
     return QRandomGenerator(words, seed >> 32 ? 2 : 1);
 }
 
-// The states of the window a pupil can meet, as the sorted names of the controls they show
-// (the band of the on-screen LEDs aside): main, the four panels, and in the game waiting,
-// letter n (with the answer controls too after "Départ" in the answer state) and answer,
-// each with or without the rules.
-QList<QStringList> windowStates()
+// The states of the window a pupil can meet, as the sorted controls they show (the band of the
+// on-screen LEDs aside): main, the four panels, and in the game waiting, letter n (with the answer
+// controls too after "Départ" in the answer state) and answer, each with or without the rules.
+QList<QList<QWidget*>> windowStates(const FormFixture& f)
 {
-    const QStringList& always = alwaysShown;
-    const QStringList& modes = modeButtons;
-    const QStringList options{"Option1", "Option1", "Option1"};
-    const QStringList answer{"Label8", "Text5", "Command16"};
-    QList<QStringList> states{
+    const FormControls& always = alwaysShown;
+    const FormControls& modes = modeButtons;
+    const FormControls& options = pauseOptions;
+    const FormControls answer{&Form1Controls::Label8, &Form1Controls::Text5, &Form1Controls::Command16};
+    QList<FormControls> states{
         always + modes,
-        always + modes + QStringList{"Label2", "Text1", "Command6"},
-        always + modes + QStringList{"Label3", "Label5", "Text2", "Command7"} + options,
-        always + modes + QStringList{"Label5", "Command9"} + options,
-        always + modes + QStringList{"Label4", "Label6", "Text3", "Command8"},
+        always + modes + FormControls{&Form1Controls::Label2, &Form1Controls::Text1, &Form1Controls::Command6},
+        always + modes
+            + FormControls{&Form1Controls::Label3, &Form1Controls::Label5, &Form1Controls::Text2,
+                           &Form1Controls::Command7}
+            + options,
+        always + modes + FormControls{&Form1Controls::Label5, &Form1Controls::Command9} + options,
+        always + modes
+            + FormControls{&Form1Controls::Label4, &Form1Controls::Label6, &Form1Controls::Text3,
+                           &Form1Controls::Command8},
     };
-    QList<QStringList> gameSteps{{}, answer};
-    for (const char* letter : {"Command12", "Command13", "Command14", "Command15"})
-        gameSteps << QStringList{letter} << QStringList{letter} + answer;
-    for (const QStringList& step : gameSteps) {
-        states << always + QStringList{"Command10", "Command11"} + step;
-        states << always + QStringList{"Command10", "Command11", "Text4"} + step;
+    QList<FormControls> gameSteps{{}, answer};
+    for (const FormControl letter :
+         {&Form1Controls::Command12, &Form1Controls::Command13, &Form1Controls::Command14, &Form1Controls::Command15})
+        gameSteps << FormControls{letter} << FormControls{letter} + answer;
+    for (const FormControls& step : gameSteps) {
+        states << always + FormControls{&Form1Controls::Command10, &Form1Controls::Command11} + step;
+        states << always + FormControls{&Form1Controls::Command10, &Form1Controls::Command11, &Form1Controls::Text4}
+                + step;
     }
-    for (QStringList& state : states)
-        state.sort();
-    return states;
+    QList<QList<QWidget*>> shown;
+    for (const FormControls& state : states)
+        shown.append(sorted(f.widgets(state)));
+    return shown;
 }
 
 const QList<Qt::Key> keys{
@@ -96,9 +103,9 @@ public:
     Monkey(FormFixture& f, quint64 seed)
         : f(f)
         , random(generatorFor(seed))
-        , states(windowStates())
+        , states(windowStates(f))
         , guard(f.form.findChild<SequenceGuard*>())
-        , command7(f.control("Command7"))
+        , command7(f.ui().Command7)
         , leds(f.leds())
     {
         // The result box waits for its OK; the monkey presses it, as a pupil would.
@@ -211,7 +218,8 @@ private:
     // What the pupil sees of the activities: shown controls, texts, the option, the count's button.
     QString seen() const
     {
-        QStringList parts = f.panelControls() + f.contents();
+        QStringList parts = f.contents();
+        parts.prepend(namesOf(f.panelControls()));
         parts << QString::number(command7->isEnabled());
         return parts.join(QLatin1Char('|'));
     }
@@ -247,14 +255,14 @@ private:
         if (leds->value() != last)
             fail(QStringLiteral("the LEDs show %1, the port got %2").arg(leds->value()).arg(last));
         // A question to read stays on the LEDs until it is answered, whatever else is clicked.
-        if (const ExerciseSession* series = f.form.exerciseSession();
-            series && series->isUnderWay() && !series->asksToLight() && leds->value() != series->current()->byteToShow())
+        if (const ExerciseSession* series = f.form.exerciseSession(); series && series->isUnderWay()
+            && !series->asksToLight() && leds->value() != series->current()->byteToShow())
             fail(QStringLiteral("the LEDs show %1 over the question %2")
                      .arg(leds->value())
                      .arg(series->current()->byteToShow()));
-        const QStringList shown = sorted(f.panelControls());
+        const QList<QWidget*> shown = sorted(f.panelControls());
         if (!states.contains(shown))
-            fail(QStringLiteral("shown controls %1 are no state of the window").arg(shown.join(' ')));
+            fail(QStringLiteral("shown controls %1 are no state of the window").arg(namesOf(shown)));
         if (!command7->isEnabled())
             fail(QStringLiteral("\"Envoi\" of the count disabled with no count running"));
     }
@@ -267,7 +275,7 @@ private:
 
     FormFixture& f;
     QRandomGenerator random;
-    const QList<QStringList> states;
+    const QList<QList<QWidget*>> states;
     SequenceGuard* guard;
     QWidget* command7;
     LedStrip* leds;
@@ -334,8 +342,8 @@ void MonkeyTest::randomInputKeepsTheWindowWhole()
                                 .arg(monkey.problem)));
     }
     const ExerciseSession* series = f.form.exerciseSession();
-    qInfo("seed %llu: %d events, %lld bytes written, %d results, %d end requests, %d exercise answers", qulonglong(seed),
-          events, qlonglong(f.port->writes.size()), monkey.resultBoxes, f.endRequests,
+    qInfo("seed %llu: %d events, %lld bytes written, %d results, %d end requests, %d exercise answers",
+          qulonglong(seed), events, qlonglong(f.port->writes.size()), monkey.resultBoxes, f.endRequests,
           series && series->current() ? series->current()->score().asked : 0);
 }
 

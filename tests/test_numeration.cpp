@@ -90,16 +90,16 @@ void NumerationTest::send()
     QFETCH(QString, typed);
     QFETCH(QList<int>, written);
     FormFixture f;
-    f.click("Command1");
-    auto* text1 = f.control<QLineEdit>("Text1");
+    f.click(f.ui().Command1);
+    auto* text1 = f.ui().Text1;
     text1->setText(typed);
     f.port->writes.clear();
-    const QStringList shown = f.panelControls();
-    f.click("Command6");
+    const QList<QWidget*> shown = f.panelControls();
+    f.click(f.ui().Command6);
     QCOMPARE(f.port->bytes(), written);
     QCOMPARE(f.leds()->value(), written.value(0, 0));
     QCOMPARE(text1->text(), typed);
-    QCOMPARE(f.panelControls(), shown);
+    COMPARE_CONTROLS(f.panelControls(), shown);
     QCOMPARE(f.elapsedMs(), 0); // no hold
 }
 
@@ -119,10 +119,10 @@ void NumerationTest::decimalPoint()
     QFETCH(QList<int>, written);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     FormFixture f;
-    f.click("Command1");
-    f.control<QLineEdit>("Text1")->setText(typed);
+    f.click(f.ui().Command1);
+    f.ui().Text1->setText(typed);
     f.port->writes.clear();
-    f.click("Command6");
+    f.click(f.ui().Command6);
     QCOMPARE(f.port->bytes(), written);
 }
 
@@ -141,12 +141,12 @@ void NumerationTest::hugeTextIsReadWhole()
 void NumerationTest::editingDarkens()
 {
     FormFixture f;
-    f.click("Command1");
-    auto* text1 = f.control<QLineEdit>("Text1");
+    f.click(f.ui().Command1);
+    auto* text1 = f.ui().Text1;
     auto* leds = f.leds();
     text1->setFocus();
     text1->setText("255");
-    f.click("Command6");
+    f.click(f.ui().Command6);
     QCOMPARE(leds->value(), 255);
     f.port->writes.clear();
 

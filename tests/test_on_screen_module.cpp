@@ -51,7 +51,7 @@ LedWindow* shownLargeWindow()
 // The large window of the fixture's program, opened with its button.
 LedWindow* openLargeWindow(FormFixture& f)
 {
-    f.click("grandEcran");
+    f.click(f.ui().grandEcran);
     LedWindow* large = shownLargeWindow();
     if (!large)
         qFatal("the large window did not open");
@@ -109,23 +109,23 @@ void OnScreenModuleTest::clickSwitchesOneBit()
 // An LED switched in the middle of a sequence, by any of its routes, or the large window opened then.
 void OnScreenModuleTest::clicksDroppedDuringSequences_data()
 {
-    QTest::addColumn<QStringList>("setUp");
-    QTest::addColumn<QString>("start");
-    QTest::newRow("link test") << QStringList{} << "Test";
-    QTest::newRow("count") << QStringList{"Command2"} << "Command7";
-    QTest::newRow("chaser") << QStringList{"Command3"} << "Command9";
-    QTest::newRow("letter hold") << QStringList{"Command5", "Command11"} << "Command12";
+    QTest::addColumn<FormControls>("setUp");
+    QTest::addColumn<FormControl>("start");
+    QTest::newRow("link test") << FormControls{} << FormControl(&Form1Controls::Test);
+    QTest::newRow("count") << FormControls{&Form1Controls::Command2} << FormControl(&Form1Controls::Command7);
+    QTest::newRow("chaser") << FormControls{&Form1Controls::Command3} << FormControl(&Form1Controls::Command9);
+    QTest::newRow("letter hold") << FormControls{&Form1Controls::Command5, &Form1Controls::Command11}
+                                 << FormControl(&Form1Controls::Command12);
 }
 
 void OnScreenModuleTest::clicksDroppedDuringSequences()
 {
-    QFETCH(QStringList, setUp);
-    QFETCH(QString, start);
+    QFETCH(FormControls, setUp);
+    QFETCH(FormControl, start);
     const auto run = [&](FormFixture& f) {
-        f.control<QLineEdit>("Text2")->setText("3");
+        f.ui().Text2->setText("3");
         f.nextWord("INCA");
-        for (const QString& name : setUp)
-            f.click(name);
+        f.clickInTurn(setUp);
         f.click(start);
     };
     FormFixture alone;
@@ -146,7 +146,7 @@ void OnScreenModuleTest::clicksDroppedDuringSequences()
         accessibleLed(strip, 5)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
         accessibleLed(large, 6)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTest::keyClick(&f.form, Qt::Key_F11);
-        f.click("grandEcran");
+        f.click(f.ui().grandEcran);
     };
     run(f);
     QVERIFY(holds > 0);
@@ -167,8 +167,8 @@ void OnScreenModuleTest::largeWindowFollowsEveryWrite()
     QCOMPARE(window->leds()->value(), 42);
     QList<int> duringHold;
     f.clock.duringHold = [&] { duringHold.append(window->leds()->value()); };
-    f.click("Command3");
-    f.click("Command9");
+    f.click(f.ui().Command3);
+    f.click(f.ui().Command9);
     QList<int> chaser;
     for (int pass = 0; pass < 5; ++pass) {
         for (int bit = 0; bit < 8; ++bit)
@@ -185,19 +185,19 @@ void OnScreenModuleTest::largeWindowFollowsEveryWrite()
 void OnScreenModuleTest::largeWindowFullScreenAndClosing()
 {
     FormFixture f;
-    f.click("Command1");
-    const QStringList before = f.panelControls();
+    f.click(f.ui().Command1);
+    const QList<QWidget*> before = f.panelControls();
     LedWindow* window = openLargeWindow(f);
     QTest::keyClick(window->leds(), Qt::Key_F11);
     QVERIFY(window->isFullScreen());
     QTest::keyClick(window->leds(), Qt::Key_Escape);
     QVERIFY(!window->isFullScreen());
     window->close();
-    QCOMPARE(f.panelControls(), before);
+    COMPARE_CONTROLS(f.panelControls(), before);
     QVERIFY(f.form.isVisible());
     QVERIFY(f.port->writes.isEmpty());
     openLargeWindow(f);
-    f.click("Fin");
+    f.click(f.ui().Fin);
     QCOMPARE(f.endRequests, 1);
 }
 
@@ -207,10 +207,10 @@ void OnScreenModuleTest::keyboardRoute()
     FormFixture f;
     QVERIFY(f.activate());
     clickLed(f.leds(), 7);
-    QCOMPARE(focusedName(), QStringLiteral("Fin")); // a click leaves the focus where the pupil had it
+    QCOMPARE(focused(), f.ui().Fin); // a click leaves the focus where the pupil had it
     showByte(f, 0);
     pressTab(7);
-    QCOMPARE(focusedName(), QStringLiteral("voyants"));
+    QCOMPARE(focused(), f.ui().voyants);
     press(Qt::Key_Space); // the keys start at the left, on 128
     for (int step = 0; step < 9; ++step)
         press(Qt::Key_Right); // and stop at the right, on 1
@@ -224,7 +224,7 @@ void OnScreenModuleTest::keyboardRoute()
     QVERIFY(large);
     QApplication::setActiveWindow(large);
     QVERIFY(QTest::qWaitForWindowActive(large));
-    QCOMPARE(focusedName(), QStringLiteral("grandsVoyants"));
+    QCOMPARE(focused(), large->leds());
     press(Qt::Key_Home);
     press(Qt::Key_Space);
     QCOMPARE(f.port->bytes().last(), 1);
@@ -301,8 +301,8 @@ void OnScreenModuleTest::readoutText()
 void OnScreenModuleTest::readoutShownOnRequestHiddenInGame()
 {
     FormFixture f;
-    auto* readout = f.control<QLabel>("valeur");
-    auto* choice = f.control<QCheckBox>("afficherValeur");
+    auto* readout = f.ui().valeur;
+    auto* choice = f.ui().afficherValeur;
     QCOMPARE(choice->text(), QStringLiteral("Afficher la valeur"));
     QVERIFY(!choice->isChecked());
     QVERIFY(!readout->isVisible());
@@ -310,19 +310,18 @@ void OnScreenModuleTest::readoutShownOnRequestHiddenInGame()
     QVERIFY(readout->isVisible());
     clickLed(f.leds(), 0);
     QCOMPARE(readout->text(), QStringLiteral("1"));
-    f.click("Command5");
+    f.click(f.ui().Command5);
     QVERIFY(readout->isVisible()); // nothing to give away before the draw
     f.nextWord("INCA");
-    f.click("Command11");
+    f.click(f.ui().Command11);
     bool shownDuringLetter = true;
     f.clock.duringHold = [&] { shownDuringLetter = readout->isVisible(); };
-    for (const char* letter : {"Command12", "Command13", "Command14", "Command15"})
-        f.click(letter);
+    f.clickInTurn({f.ui().Command12, f.ui().Command13, f.ui().Command14, f.ui().Command15});
     QVERIFY(!shownDuringLetter);
     QVERIFY(!readout->isVisible());
-    f.control<QLineEdit>("Text5")->setText("INCA");
+    f.ui().Text5->setText("INCA");
     bool shownWithResult = false;
-    QVERIFY(answerMessageBox([&] { f.click("Command16"); },
+    QVERIFY(answerMessageBox([&] { f.click(f.ui().Command16); },
                              [&](QMessageBox& box) {
                                  shownWithResult = readout->isVisible();
                                  box.accept();
@@ -359,13 +358,13 @@ void OnScreenModuleTest::choiceKeptForTheNextStart()
     }
     {
         FormFixture first(file);
-        QVERIFY(!first.control<QCheckBox>("afficherValeur")->isChecked());
+        QVERIFY(!first.ui().afficherValeur->isChecked());
         for (int click = 0; click < clicks; ++click)
-            first.control<QCheckBox>("afficherValeur")->click();
+            first.ui().afficherValeur->click();
     }
     FormFixture next(file);
-    QCOMPARE(next.control<QCheckBox>("afficherValeur")->isChecked(), checkedAtNextStart);
-    QCOMPARE(next.control("valeur")->isVisible(), checkedAtNextStart);
+    QCOMPARE(next.ui().afficherValeur->isChecked(), checkedAtNextStart);
+    QCOMPARE(next.ui().valeur->isVisible(), checkedAtNextStart);
 }
 
 // The on-screen LEDs lagging behind the port, even in the middle of a hold.
@@ -376,7 +375,7 @@ void OnScreenModuleTest::ledsShowEveryByte()
     QCOMPARE(leds->value(), 0);
     QList<int> duringHold;
     f.clock.duringHold = [&] { duringHold.append(leds->value()); };
-    f.click("Test");
+    f.click(f.ui().Test);
     QCOMPARE(duringHold, QList<int>{255});
     QCOMPARE(leds->value(), 0);
     QCOMPARE(leds->accessibleDescription(), QStringLiteral("00000000, 0"));

@@ -3,6 +3,7 @@
 // the next action that writes begins.
 #include "flaky_port.h"
 #include "form1.h"
+#include "form_control.h"
 #include "module_fixture.h"
 #include "window_actions.h"
 
@@ -10,6 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+
+// The box a row types into, as a typed member.
+using TextBox = QLineEdit* Form1Controls::*;
+Q_DECLARE_METATYPE(TextBox)
 
 namespace {
 
@@ -32,8 +37,9 @@ struct FlakyForm {
         form.show();
     }
 
-    void click(const QString& name) const { ::click(form, name); }
-    QString status() const { return controlOf<QLabel>(form, "etat")->text(); }
+    void click(QWidget* control) const { ::click(control); }
+    void click(const FormControl& control) const { ::click(control.in(form.controls())); }
+    QString status() const { return form.controls().etat->text(); }
 };
 
 const QString reached = QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du port de test.");
@@ -58,38 +64,38 @@ private slots:
 // clang-format off
 void PortRecoveryTest::lookedForAgainAtTheNextAction_data()
 {
-    QTest::addColumn<QStringList>("before"); // buttons that show the one that writes
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<FormControls>("before"); // buttons that show the one that writes
+    QTest::addColumn<TextBox>("box");         // null: nothing to type
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<FormControl>("button");
     QTest::addColumn<QList<int>>("received");
-    QTest::newRow("link test") << QStringList{} << "" << "" << "Test" << QList<int>{255, 0};
-    QTest::newRow("number") << QStringList{"Command1"} << "Text1" << "5" << "Command6" << QList<int>{5};
-    QTest::newRow("count") << QStringList{"Command2"} << "Text2" << "3" << "Command7" << QList<int>{1, 2, 3};
-    QTest::newRow("chaser") << QStringList{"Command3"} << "" << "" << "Command9"
+    QTest::newRow("link test") << FormControls{} << TextBox{} << "" << FormControl(&Form1Controls::Test) << QList<int>{255, 0};
+    QTest::newRow("number") << FormControls{&Form1Controls::Command1} << TextBox(&Form1Controls::Text1) << "5" << FormControl(&Form1Controls::Command6) << QList<int>{5};
+    QTest::newRow("count") << FormControls{&Form1Controls::Command2} << TextBox(&Form1Controls::Text2) << "3" << FormControl(&Form1Controls::Command7) << QList<int>{1, 2, 3};
+    QTest::newRow("chaser") << FormControls{&Form1Controls::Command3} << TextBox{} << "" << FormControl(&Form1Controls::Command9)
                             << QList<int>{1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8,
                                           16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128, 1, 2, 4, 8, 16, 32, 64, 128, 0};
-    QTest::newRow("letter of the game") << QStringList{"Command5", "Command11"} << "" << "" << "Command12" << QList<int>{};
+    QTest::newRow("letter of the game") << FormControls{&Form1Controls::Command5, &Form1Controls::Command11} << TextBox{} << "" << FormControl(&Form1Controls::Command12) << QList<int>{};
     // The LED of 16 switched on while the module is away; the number typed in between darkens the
     // LEDs, so the same click lights it again once the module is back.
-    QTest::newRow("LED switched") << QStringList{} << "" << "" << "voyants" << QList<int>{16};
+    QTest::newRow("LED switched") << FormControls{} << TextBox{} << "" << FormControl(&Form1Controls::voyants) << QList<int>{16};
 }
 // clang-format on
 
 void PortRecoveryTest::lookedForAgainAtTheNextAction()
 {
-    QFETCH(QStringList, before);
-    QFETCH(QString, box);
+    QFETCH(FormControls, before);
+    QFETCH(TextBox, box);
     QFETCH(QString, typed);
-    QFETCH(QString, button);
+    QFETCH(FormControl, button);
     QFETCH(QList<int>, received);
     FlakyForm window;
     window.port->plugged = false;
     const auto prepare = [&] {
-        for (const QString& name : before)
-            window.click(name);
-        if (!box.isEmpty())
-            controlOf<QLineEdit>(window.form, box)->setText(typed);
+        for (const FormControl& control : before)
+            window.click(control);
+        if (box)
+            (window.form.controls().*box)->setText(typed);
     };
     window.module.writeByte(0);
     QCOMPARE(window.status(), unplugged);
@@ -99,7 +105,7 @@ void PortRecoveryTest::lookedForAgainAtTheNextAction()
     QVERIFY(!window.status().contains(QStringLiteral("relancer")));
 
     window.port->plugged = true;
-    controlOf<QLineEdit>(window.form, "Text1")->setText(QStringLiteral("9")); // a keystroke is no action
+    window.form.controls().Text1->setText(QStringLiteral("9")); // a keystroke is no action
     QCOMPARE(window.port->attempts, 2);
     prepare();
     window.click(button);
@@ -116,8 +122,8 @@ void PortRecoveryTest::lookedForAgainAtTheNextAction()
 void PortRecoveryTest::lostInTheMiddleOfASequence()
 {
     FlakyForm window;
-    window.click("Command2");
-    controlOf<QLineEdit>(window.form, "Text2")->setText(QStringLiteral("5"));
+    window.click(window.form.controls().Command2);
+    window.form.controls().Text2->setText(QStringLiteral("5"));
     int holds = 0;
     bool heldAfterLoss = true;
     QString statusAfterLoss;
@@ -129,7 +135,7 @@ void PortRecoveryTest::lostInTheMiddleOfASequence()
             statusAfterLoss = window.status();
         }
     };
-    window.click("Command7");
+    window.click(window.form.controls().Command7);
     QCOMPARE(window.shown, (Writes{{0, 1}, {1000, 2}, {2000, 3}, {3000, 4}, {4000, 5}}));
     QCOMPARE(window.port->received, (QList<int>{1, 2}));
     QCOMPARE(window.port->attempts, 1);
@@ -146,12 +152,12 @@ void PortRecoveryTest::noRetryFromInsideAHold()
     window.port->plugged = false;
     window.clock.duringHold = [&] {
         window.port->plugged = true;
-        controlOf<QPushButton>(window.form, "Test")->click();
+        window.form.controls().Test->click();
     };
-    window.click("Test");
+    window.click(window.form.controls().Test);
     QCOMPARE(window.port->attempts, 1);
     QCOMPARE(window.port->received, QList<int>{});
-    window.click("Test");
+    window.click(window.form.controls().Test);
     QCOMPARE(window.port->received, (QList<int>{255, 0}));
 }
 
@@ -160,11 +166,11 @@ void PortRecoveryTest::stoppedLineIsKept()
 {
     FlakyForm window;
     window.port->stopped = true;
-    window.click("Test");
+    window.click(window.form.controls().Test);
     QVERIFY(window.port->held);
     QVERIFY(window.status().startsWith(QStringLiteral("Écriture impossible sur port de test (ligne arrêtée)")));
     window.port->stopped = false;
-    window.click("Test");
+    window.click(window.form.controls().Test);
     QCOMPARE(window.port->attempts, 1);
     QCOMPARE(window.port->received, (QList<int>{255, 0}));
     QCOMPARE(window.status(), reached);

@@ -40,8 +40,8 @@ enum class Route { Press, Edit, Drop };
 
 // What a pupil sees of the window, and the word of the game.
 struct Look {
-    QStringList shown;
-    QStringList enabled;
+    QList<QWidget*> shown;
+    QList<QWidget*> enabled;
     QStringList texts;
     QString solution;
     int writes;
@@ -52,7 +52,7 @@ Look lookAt(const FormFixture& f)
     Look look{f.panelControls(), {}, f.contents(), f.form.game().solution(), int(f.port->writes.size())};
     for (QWidget* widget : f.form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (widget->isEnabled())
-            look.enabled.append(widget->objectName());
+            look.enabled.append(widget);
     }
     return look;
 }
@@ -86,12 +86,12 @@ void dropText(QWidget* target, const QString& text)
 }
 
 // The window with some text in every box, then the panel of a sequence; nothing written yet.
-void prepare(FormFixture& f, const QStringList& setUpClicks)
+void prepare(FormFixture& f, const FormControls& setUpClicks)
 {
-    f.control<QLineEdit>("Text1")->setText(QStringLiteral("5"));
-    f.control<QLineEdit>("Text2")->setText(QStringLiteral("3"));
-    f.control<QLineEdit>("Text3")->setText(QStringLiteral("Léa"));
-    f.control<QLineEdit>("Text5")->setText(QStringLiteral("ab"));
+    f.ui().Text1->setText(QStringLiteral("5"));
+    f.ui().Text2->setText(QStringLiteral("3"));
+    f.ui().Text3->setText(QStringLiteral("Léa"));
+    f.ui().Text5->setText(QStringLiteral("ab"));
     f.clickInTurn(setUpClicks);
     f.port->writes.clear();
 }
@@ -104,56 +104,57 @@ Q_DECLARE_METATYPE(Route)
 // of a sequence: a panel switched mid-count, a new word drawn during a letter, LEDs darkened early.
 void SequenceGuardTest::nothingStartsDuringASequence_data()
 {
-    QTest::addColumn<QStringList>("setUpClicks");
-    QTest::addColumn<QString>("start");
+    QTest::addColumn<FormControls>("setUpClicks");
+    QTest::addColumn<FormControl>("start");
     QTest::addColumn<int>("writes"); // of the sequence alone
     QTest::addColumn<Route>("route");
-    QTest::addColumn<QStringList>("targets");
+    QTest::addColumn<FormControls>("targets");
     struct Sequence {
         const char* name;
-        QStringList setUpClicks;
-        const char* start;
+        FormControls setUpClicks;
+        FormControl start;
         int writes;
     };
+    using F = Form1Controls;
     const Sequence sequences[] = {
-        {"link test", {"Command1"}, "Test", 2},
-        {"count", {"Command2"}, "Command7", 3},
-        {"chaser", {"Command3"}, "Command9", 41},
-        {"letter hold", {"Command5", "Command11"}, "Command12", 2},
+        {"link test", {&F::Command1}, &F::Test, 2},
+        {"count", {&F::Command2}, &F::Command7, 3},
+        {"chaser", {&F::Command3}, &F::Command9, 41},
+        {"letter hold", {&F::Command5, &F::Command11}, &F::Command12, 2},
     };
     struct Intrusion {
         const char* name;
         Route route;
-        QStringList targets;
+        FormControls targets;
     };
     const Intrusion intrusions[] = {
-        {"press mode buttons", Route::Press, {"Command1", "Command2", "Command3", "Command4", "Command5"}},
-        {"press Départ", Route::Press, {"Command11"}},
-        {"press Envoi", Route::Press, {"Command6", "Command7", "Command9"}},
-        {"press letter buttons", Route::Press, {"Command12", "Command13", "Command14", "Command15"}},
-        {"press link test", Route::Press, {"Test"}},
-        {"press an option", Route::Press, {"Option1"}},
-        {"edit Text1", Route::Edit, {"Text1"}},
-        {"edit Text3", Route::Edit, {"Text3"}},
-        {"edit Text5", Route::Edit, {"Text5"}},
-        {"drop on Text1", Route::Drop, {"Text1"}},
+        {"press mode buttons", Route::Press, modeButtons},
+        {"press Départ", Route::Press, {&F::Command11}},
+        {"press Envoi", Route::Press, {&F::Command6, &F::Command7, &F::Command9}},
+        {"press letter buttons", Route::Press, {&F::Command12, &F::Command13, &F::Command14, &F::Command15}},
+        {"press link test", Route::Press, {&F::Test}},
+        // Of the options, "0,1 s": the first is the one already chosen.
+        {"press an option", Route::Press, {FormControl::option(2)}},
+        {"edit Text1", Route::Edit, {&F::Text1}},
+        {"edit Text3", Route::Edit, {&F::Text3}},
+        {"edit Text5", Route::Edit, {&F::Text5}},
+        {"drop on Text1", Route::Drop, {&F::Text1}},
     };
     for (const Sequence& sequence : sequences) {
         for (const Intrusion& intrusion : intrusions) {
             QTest::addRow("%s, %s", sequence.name, intrusion.name)
-                << sequence.setUpClicks << QString::fromLatin1(sequence.start) << sequence.writes << intrusion.route
-                << intrusion.targets;
+                << sequence.setUpClicks << sequence.start << sequence.writes << intrusion.route << intrusion.targets;
         }
     }
 }
 
 void SequenceGuardTest::nothingStartsDuringASequence()
 {
-    QFETCH(QStringList, setUpClicks);
-    QFETCH(QString, start);
+    QFETCH(FormControls, setUpClicks);
+    QFETCH(FormControl, start);
     QFETCH(int, writes);
     QFETCH(Route, route);
-    QFETCH(QStringList, targets);
+    QFETCH(FormControls, targets);
     FormFixture f;
     prepare(f, setUpClicks);
     std::optional<std::pair<Look, Look>> beforeAndAfter;
@@ -162,17 +163,16 @@ void SequenceGuardTest::nothingStartsDuringASequence()
             return;
         const Look before = lookAt(f);
         QList<QAbstractButton*> pressed;
-        for (const QString& target : targets) {
+        for (QWidget* target : f.widgets(targets)) {
             switch (route) {
             case Route::Press:
-                // Of the options, "0,1 s": the first is the one already chosen.
-                pressed.append(target == QLatin1String("Option1") ? f.option(2) : f.control<QAbstractButton>(target));
+                pressed.append(qobject_cast<QAbstractButton*>(target));
                 break;
             case Route::Edit:
-                editThroughAccessibility(f.control(target));
+                editThroughAccessibility(target);
                 break;
             case Route::Drop:
-                dropText(f.control(target), QStringLiteral("7"));
+                dropText(target, QStringLiteral("7"));
                 break;
             }
         }
@@ -182,8 +182,8 @@ void SequenceGuardTest::nothingStartsDuringASequence()
     f.click(start);
     QVERIFY(beforeAndAfter);
     const auto& [before, after] = *beforeAndAfter;
-    QCOMPARE(after.shown, before.shown);
-    QCOMPARE(after.enabled, before.enabled);
+    COMPARE_CONTROLS(after.shown, before.shown);
+    COMPARE_CONTROLS(after.enabled, before.enabled);
     QCOMPARE(after.texts, before.texts);
     QCOMPARE(after.solution, before.solution);
     QCOMPARE(after.writes, before.writes);
@@ -194,12 +194,12 @@ void SequenceGuardTest::nothingStartsDuringASequence()
 void SequenceGuardTest::pressesWorkOutsideASequence()
 {
     FormFixture f;
-    prepare(f, {"Command2"});
-    pressThroughAccessibility({f.control<QAbstractButton>("Command3")});
-    QVERIFY(f.control("Command9")->isVisible());
-    QVERIFY(!f.control("Command7")->isVisible());
-    editThroughAccessibility(f.control("Text1"));
-    QCOMPARE(f.control<QLineEdit>("Text1")->text(), QStringLiteral("75"));
+    prepare(f, {&Form1Controls::Command2});
+    pressThroughAccessibility({f.ui().Command3});
+    QVERIFY(f.ui().Command9->isVisible());
+    QVERIFY(!f.ui().Command7->isVisible());
+    editThroughAccessibility(f.ui().Text1);
+    QCOMPARE(f.ui().Text1->text(), QStringLiteral("75"));
     QCOMPARE(f.port->bytes(), QList<int>{0});
 }
 
@@ -207,21 +207,21 @@ void SequenceGuardTest::pressesWorkOutsideASequence()
 void SequenceGuardTest::inputIsDroppedDuringASequence()
 {
     FormFixture f;
-    f.click("Command1");
-    f.control<QLineEdit>("Text1")->setText("5");
+    f.click(f.ui().Command1);
+    f.ui().Text1->setText("5");
     f.port->writes.clear();
     f.clock.duringHold = [&] {
-        f.click("Command6");
-        f.click("Test");
-        f.click("Command2");
-        QTest::keyClicks(f.control("Text1"), "9");
+        f.click(f.ui().Command6);
+        f.click(f.ui().Test);
+        f.click(f.ui().Command2);
+        QTest::keyClicks(f.ui().Text1, "9");
     };
-    f.click("Test");
+    f.click(f.ui().Test);
     f.clock.duringHold = nullptr;
     QCOMPARE(f.port->bytes(), (QList<int>{255, 0}));
-    QVERIFY(f.control("Text1")->isVisible());
-    QCOMPARE(f.control<QLineEdit>("Text1")->text(), QStringLiteral("5"));
-    f.click("Command6"); // and the window answers again afterwards
+    QVERIFY(f.ui().Text1->isVisible());
+    QCOMPARE(f.ui().Text1->text(), QStringLiteral("5"));
+    f.click(f.ui().Command6); // and the window answers again afterwards
     QCOMPARE(f.port->bytes(), (QList<int>{255, 0, 5}));
 }
 
@@ -231,9 +231,9 @@ void SequenceGuardTest::finQuitsDuringASequence()
     FormFixture f;
     f.clock.duringHold = [&] {
         if (f.endRequests == 0)
-            f.click("Fin");
+            f.click(f.ui().Fin);
     };
-    f.click("Test");
+    f.click(f.ui().Test);
     QCOMPARE(f.endRequests, 1);
     QCOMPARE(f.port->writes.first(), (QPair<qint64, int>{0, 255}));
 }
@@ -243,27 +243,27 @@ void SequenceGuardTest::finQuitsDuringASequence()
 // clang-format off
 void SequenceGuardTest::unseenControlsTakeNoPress_data()
 {
-    QTest::addColumn<QStringList>("setUpClicks");
-    QTest::addColumn<QStringList>("pressed");
-    QTest::newRow("mode buttons during a game") << QStringList{"Command5", "Command11"} << modeButtons;
-    QTest::newRow("Envoi of a closed panel") << QStringList{"Command4"} << QStringList{"Command6", "Command7", "Command9"};
-    QTest::newRow("letter not reached yet") << QStringList{"Command5", "Command11"} << QStringList{"Command13"};
+    QTest::addColumn<FormControls>("setUpClicks");
+    QTest::addColumn<FormControls>("pressed");
+    QTest::newRow("mode buttons during a game") << FormControls{&Form1Controls::Command5, &Form1Controls::Command11} << modeButtons;
+    QTest::newRow("Envoi of a closed panel") << FormControls{&Form1Controls::Command4} << FormControls{&Form1Controls::Command6, &Form1Controls::Command7, &Form1Controls::Command9};
+    QTest::newRow("letter not reached yet") << FormControls{&Form1Controls::Command5, &Form1Controls::Command11} << FormControls{&Form1Controls::Command13};
 }
 // clang-format on
 
 void SequenceGuardTest::unseenControlsTakeNoPress()
 {
-    QFETCH(QStringList, setUpClicks);
-    QFETCH(QStringList, pressed);
+    QFETCH(FormControls, setUpClicks);
+    QFETCH(FormControls, pressed);
     FormFixture f;
     prepare(f, setUpClicks);
     const Look before = lookAt(f);
     QList<QAbstractButton*> buttons;
-    for (const QString& name : pressed)
-        buttons.append(f.control<QAbstractButton>(name));
+    for (QWidget* control : f.widgets(pressed))
+        buttons.append(qobject_cast<QAbstractButton*>(control));
     pressThroughAccessibility(buttons);
     const Look after = lookAt(f);
-    QCOMPARE(after.shown, before.shown);
+    COMPARE_CONTROLS(after.shown, before.shown);
     QCOMPARE(after.writes, before.writes);
     QCOMPARE(after.solution, before.solution);
 }
@@ -273,57 +273,58 @@ void SequenceGuardTest::unseenControlsTakeNoPress()
 void SequenceGuardTest::nothingStartsWhileTheResultWaits()
 {
     FormFixture f;
-    prepare(f, {"Command5", "Command11", "Command12", "Command13", "Command14", "Command15"});
-    f.control<QLineEdit>("Text5")->setText(f.form.game().solution());
+    prepare(f,
+            {&Form1Controls::Command5, &Form1Controls::Command11, &Form1Controls::Command12, &Form1Controls::Command13,
+             &Form1Controls::Command14, &Form1Controls::Command15});
+    f.ui().Text5->setText(f.form.game().solution());
     const QString word = f.form.game().solution();
     std::optional<Look> whileWaiting;
-    const bool opened = answerMessageBox(
-        [&] { f.click("Command16"); },
-        [&](QMessageBox& box) {
-            pressThroughAccessibility({f.control<QAbstractButton>("Command11"), f.control<QAbstractButton>("Test")});
-            whileWaiting = lookAt(f);
-            box.accept();
-        });
+    const bool opened = answerMessageBox([&] { f.click(f.ui().Command16); },
+                                         [&](QMessageBox& box) {
+                                             pressThroughAccessibility({f.ui().Command11, f.ui().Test});
+                                             whileWaiting = lookAt(f);
+                                             box.accept();
+                                         });
     QVERIFY(opened);
     QVERIFY(whileWaiting);
     QCOMPARE(whileWaiting->solution, word);
     QCOMPARE(whileWaiting->writes, 0);
-    QCOMPARE(sorted(f.panelControls()), sorted(alwaysShown + modeButtons));
+    COMPARE_CONTROLS(sorted(f.panelControls()), sorted(f.widgets(alwaysShown + modeButtons)));
 }
 
 // A click during a count or a chaser that runs once it ends, and a "FIN" that waits for it.
 // clang-format off
 void SequenceGuardTest::inputDuringSequence_data()
 {
-    QTest::addColumn<QString>("mode");
-    QTest::addColumn<QString>("send");
+    QTest::addColumn<FormControl>("mode");
+    QTest::addColumn<FormControl>("send");
     QTest::addColumn<Writes>("written");
-    QTest::newRow("count") << "Command2" << "Command7" << countWrites(10, 1000);
-    QTest::newRow("chaser") << "Command3" << "Command9" << chaserWrites(1000);
+    QTest::newRow("count") << FormControl(&Form1Controls::Command2) << FormControl(&Form1Controls::Command7) << countWrites(10, 1000);
+    QTest::newRow("chaser") << FormControl(&Form1Controls::Command3) << FormControl(&Form1Controls::Command9) << chaserWrites(1000);
 }
 // clang-format on
 
 void SequenceGuardTest::inputDuringSequence()
 {
-    QFETCH(QString, mode);
-    QFETCH(QString, send);
+    QFETCH(FormControl, mode);
+    QFETCH(FormControl, send);
     QFETCH(Writes, written);
     FormFixture f;
     f.click(mode);
-    const QStringList shown = f.panelControls();
+    const QList<QWidget*> shown = f.panelControls();
     f.clock.duringHold = [&] {
-        f.click("Test");
-        f.click("Command1");
-        QTest::keyClicks(f.control("Text2"), "9");
+        f.click(f.ui().Test);
+        f.click(f.ui().Command1);
+        QTest::keyClicks(f.ui().Text2, "9");
         QTest::mouseClick(f.option(2), Qt::LeftButton);
         if (f.endRequests == 0)
-            f.click("Fin");
+            f.click(f.ui().Fin);
     };
     f.click(send);
     QCOMPARE(f.endRequests, 1);
     QCOMPARE(f.port->writes, written);
-    QCOMPARE(f.panelControls(), shown);
-    QCOMPARE(f.control<QLineEdit>("Text2")->text(), QStringLiteral("10"));
+    COMPARE_CONTROLS(f.panelControls(), shown);
+    QCOMPARE(f.ui().Text2->text(), QStringLiteral("10"));
     QVERIFY(f.option(0)->isChecked());
 }
 
@@ -332,21 +333,21 @@ namespace {
 // A sequence of each kind: the clicks that show its panel, and its start.
 struct Played {
     const char* name;
-    QStringList setUpClicks;
-    QString start;
+    FormControls setUpClicks;
+    FormControl start;
 };
 const Played played[] = {
-    {"link test", {}, "Test"},
-    {"count", {"Command2"}, "Command7"},
-    {"chaser", {"Command3"}, "Command9"},
-    {"letter", {"Command5", "Command11"}, "Command12"},
+    {"link test", {}, &Form1Controls::Test},
+    {"count", {&Form1Controls::Command2}, &Form1Controls::Command7},
+    {"chaser", {&Form1Controls::Command3}, &Form1Controls::Command9},
+    {"letter", {&Form1Controls::Command5, &Form1Controls::Command11}, &Form1Controls::Command12},
 };
 
 // The window with a count of 3 at 1 s ready, the word INCA to be drawn, and the panel of a sequence
 // shown; the sequence then started, its holds passed only when the test says.
 void startHeld(FormFixture& f, const Played& sequence)
 {
-    f.control<QLineEdit>("Text2")->setText(QStringLiteral("3"));
+    f.ui().Text2->setText(QStringLiteral("3"));
     f.nextWord(QStringLiteral("INCA"));
     f.clickInTurn(sequence.setUpClicks);
     f.port->writes.clear();
@@ -370,7 +371,7 @@ enum class StopRoute { Button, Escape, ScreenReader, EscapeInATextBox };
 
 void stopBy(FormFixture& f, StopRoute route)
 {
-    auto* stop = f.control<QAbstractButton>("arreter");
+    auto* stop = f.ui().arreter;
     switch (route) {
     case StopRoute::Button:
         QTest::mouseClick(stop, Qt::LeftButton);
@@ -382,7 +383,7 @@ void stopBy(FormFixture& f, StopRoute route)
         pressThroughAccessibility({stop});
         break;
     case StopRoute::EscapeInATextBox:
-        QTest::keyClick(f.control("Text2"), Qt::Key_Escape);
+        QTest::keyClick(f.ui().Text2, Qt::Key_Escape);
         break;
     }
 }
@@ -409,33 +410,33 @@ void SequenceGuardTest::stop()
     QFETCH(int, sequence);
     QFETCH(StopRoute, route);
     const Played& what = played[sequence];
-    const bool game = what.start == QLatin1String("Command12");
     FormFixture f;
+    const bool game = what.start.in(f.ui()) == f.ui().Command12;
     QVERIFY(f.activate());
-    auto* stopButton = f.control("arreter");
+    auto* stopButton = f.ui().arreter;
     QVERIFY(!stopButton->isVisible()); // nothing to stop yet
     startHeld(f, what);
     QVERIFY(stopButton->isVisible());
-    const QStringList panel = f.panelControls();
+    const QList<QWidget*> panel = f.panelControls();
     f.clock.passHold();
     const QList<int> before = f.port->bytes();
     if (route == StopRoute::EscapeInATextBox)
-        f.control("Text2")->setFocus();
+        f.ui().Text2->setFocus();
     stopBy(f, route);
     f.clock.passAllHolds();
     if (game) {
         QCOMPARE(f.port->bytes(), before + QList<int>{0}); // the LEDs go dark as the game ends
-        QCOMPARE(sorted(f.panelControls()), sorted(alwaysShown + modeButtons));
+        COMPARE_CONTROLS(sorted(f.panelControls()), sorted(f.widgets(alwaysShown + modeButtons)));
     } else {
         QCOMPARE(f.port->bytes(), before);
-        QCOMPARE(f.panelControls(), panel);
+        COMPARE_CONTROLS(f.panelControls(), panel);
     }
     QCOMPARE(int(f.leds()->value()), f.port->bytes().last());
     QVERIFY(!stopButton->isVisible());
-    QVERIFY(f.control("Command7")->isEnabled());
-    QCOMPARE(f.control<QLineEdit>("Text2")->text(), QStringLiteral("3"));
+    QVERIFY(f.ui().Command7->isEnabled());
+    QCOMPARE(f.ui().Text2->text(), QStringLiteral("3"));
     f.clock.holdsPassAtOnce = true;
-    f.click("Test"); // and the window answers again
+    f.click(f.ui().Test); // and the window answers again
     QCOMPARE(f.port->bytes().mid(f.port->bytes().size() - 2), (QList<int>{255, 0}));
 }
 
@@ -461,20 +462,20 @@ void SequenceGuardTest::stopAtTheEdges()
     QFETCH(QList<int>, written);
     FormFixture f;
     startHeld(f, played[1]);
-    const QStringList panel = f.panelControls();
+    const QList<QWidget*> panel = f.panelControls();
     for (int hold = 0; hold < holdsFirst; ++hold)
         f.clock.passHold();
-    auto* stopButton = f.control<QAbstractButton>("arreter");
+    auto* stopButton = f.ui().arreter;
     for (int press = 0; press < presses; ++press)
         pressThroughAccessibility({stopButton}); // reaches it even hidden, as assistive technology may
     if (finAfter)
-        f.click("Fin");
+        f.click(f.ui().Fin);
     f.clock.passAllHolds();
     QCOMPARE(f.port->bytes(), written);
     QCOMPARE(f.endRequests, finAfter ? 1 : 0);
     QVERIFY(!stopButton->isVisible());
-    QVERIFY(f.control("Command7")->isEnabled());
-    QCOMPARE(f.panelControls(), panel);
+    QVERIFY(f.ui().Command7->isEnabled());
+    COMPARE_CONTROLS(f.panelControls(), panel);
 }
 
 enum class LargeWindowAction { F11, Escape, GrandEcran, CloseAndReopen };
@@ -498,7 +499,7 @@ void SequenceGuardTest::largeWindowDuringASequence()
     QFETCH(int, sequence);
     QFETCH(LargeWindowAction, action);
     FormFixture alone;
-    alone.control<QLineEdit>("Text2")->setText(QStringLiteral("3"));
+    alone.ui().Text2->setText(QStringLiteral("3"));
     alone.nextWord(QStringLiteral("INCA"));
     alone.clickInTurn(played[sequence].setUpClicks);
     alone.port->writes.clear();
@@ -506,7 +507,7 @@ void SequenceGuardTest::largeWindowDuringASequence()
 
     FormFixture f;
     if (action != LargeWindowAction::GrandEcran) {
-        f.click("grandEcran");
+        f.click(f.ui().grandEcran);
         f.form.largeWindow()->setWindowState(action == LargeWindowAction::F11 ? Qt::WindowNoState
                                                                               : Qt::WindowFullScreen);
     }
@@ -523,7 +524,7 @@ void SequenceGuardTest::largeWindowDuringASequence()
         QVERIFY(!large->isFullScreen());
         break;
     case LargeWindowAction::GrandEcran:
-        f.click("grandEcran");
+        f.click(f.ui().grandEcran);
         QVERIFY(f.form.largeWindow() && f.form.largeWindow()->isVisible());
         break;
     case LargeWindowAction::CloseAndReopen:

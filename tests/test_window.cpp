@@ -21,6 +21,7 @@ private slots:
     void window();
     void layout_data();
     void layout();
+    void controlsCarryTheirRowsNames();
     void tabOrder_data();
     void tabOrder();
     void panels_data();
@@ -49,61 +50,67 @@ void WindowTest::window()
 // A control missing, of the wrong kind, with another text or in another place than the design.
 void WindowTest::layout_data()
 {
+    QTest::addColumn<FormControl>("control");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<bool>("visibleAtStart");
-    const auto row = [](const char* name, const char* className, const QString& text, QRect twips, bool visible) {
-        QTest::newRow(name) << QString::fromLatin1(className) << text << twips << visible;
+    const auto row = [](const char* name, FormControl control, const char* className, const QString& text, QRect twips,
+                        bool visible) {
+        QTest::newRow(name) << control << QString::fromLatin1(className) << text << twips << visible;
     };
+// Each row named as its member, which it spells once.
+#define ROW(member, ...) row(#member, &Form1Controls::member, __VA_ARGS__)
     // clang-format off
-    row("Label1", "QLabel", "Relier le module VOYANTIX au port parallèle de l'ordinateur en utilisant le câble imprimante", {480, 120, 8028, 600}, true);
-    row("Test", "QPushButton", "Test de la liaison", {3720, 840, 1572, 372}, true);
-    row("Command1", "QPushButton", "Numération", {480, 1560, 1212, 372}, true);
-    row("Command2", "QPushButton", "Comptage", {480, 2160, 1212, 372}, true);
-    row("Command3", "QPushButton", "Chenillard", {480, 2760, 1212, 372}, true);
-    row("Command4", "QPushButton", "Code A.S.C.I.I.", {480, 3600, 1212, 372}, true);
-    row("Command5", "QPushButton", "Jeu", {480, 4680, 1212, 372}, true);
-    row("Fin", "QPushButton", "FIN", {480, 6120, 1092, 372}, true);
-    row("Label2", "QLabel", "Entrer un nombre entier compris entre 0 et 255 :", {2040, 1440, 4812, 252}, false);
-    row("Text1", "QLineEdit", "0", {7320, 1440, 492, 288}, false);
-    row("Command6", "QPushButton", "Envoi", {8040, 1440, 1092, 310}, false);
-    row("Label3", "QLabel", QStringLiteral("Comptage de 1 à N :") + QString(23, ' ') + "saisir N", {3000, 2160, 4212, 372}, false);
-    row("Text2", "QLineEdit", "10", {7320, 2160, 492, 288}, false);
-    row("Command7", "QPushButton", "Envoi", {8040, 2160, 1092, 310}, false);
-    row("Label5", "QLabel", "temporisation", {3000, 2640, 1452, 252}, false);
-    row("Command9", "QPushButton", "Envoi", {5160, 3000, 1092, 310}, false);
-    row("Label4", "QLabel", "Saisir la chaîne de caractères constituée des lettres de votre prénom :", {2040, 3600, 6852, 252}, false);
-    row("Text3", "QLineEdit", "", {3480, 3960, 2892, 372}, false);
-    row("Command8", "QPushButton", "Voir la suite des codes", {4080, 4920, 1932, 252}, false);
-    row("Label6", "QLabel", "", {2640, 5400, 5052, 492}, false);
-    row("Command10", "QPushButton", "Règles du jeu", {4080, 5160, 1932, 252}, false);
-    row("Command11", "QPushButton", "Départ", {4080, 5880, 1932, 252}, false);
-    row("Command12", "QPushButton", "Première lettre", {2400, 1680, 1932, 252}, false);
-    row("Command13", "QPushButton", "Deuxième lettre", {2400, 2160, 1932, 252}, false);
-    row("Command14", "QPushButton", "Troisième lettre", {2400, 2640, 1932, 252}, false);
-    row("Command15", "QPushButton", "Quatrième lettre", {2400, 3120, 1932, 252}, false);
-    row("Text4", "QPlainTextEdit",
+    ROW(Label1, "QLabel", "Relier le module VOYANTIX au port parallèle de l'ordinateur en utilisant le câble imprimante", {480, 120, 8028, 600}, true);
+    ROW(Test, "QPushButton", "Test de la liaison", {3720, 840, 1572, 372}, true);
+    ROW(Command1, "QPushButton", "Numération", {480, 1560, 1212, 372}, true);
+    ROW(Command2, "QPushButton", "Comptage", {480, 2160, 1212, 372}, true);
+    ROW(Command3, "QPushButton", "Chenillard", {480, 2760, 1212, 372}, true);
+    ROW(Command4, "QPushButton", "Code A.S.C.I.I.", {480, 3600, 1212, 372}, true);
+    ROW(Command5, "QPushButton", "Jeu", {480, 4680, 1212, 372}, true);
+    ROW(Fin, "QPushButton", "FIN", {480, 6120, 1092, 372}, true);
+    ROW(Label2, "QLabel", "Entrer un nombre entier compris entre 0 et 255 :", {2040, 1440, 4812, 252}, false);
+    ROW(Text1, "QLineEdit", "0", {7320, 1440, 492, 288}, false);
+    ROW(Command6, "QPushButton", "Envoi", {8040, 1440, 1092, 310}, false);
+    ROW(Label3, "QLabel", QStringLiteral("Comptage de 1 à N :") + QString(23, ' ') + "saisir N", {3000, 2160, 4212, 372}, false);
+    ROW(Text2, "QLineEdit", "10", {7320, 2160, 492, 288}, false);
+    ROW(Command7, "QPushButton", "Envoi", {8040, 2160, 1092, 310}, false);
+    ROW(Label5, "QLabel", "temporisation", {3000, 2640, 1452, 252}, false);
+    ROW(Command9, "QPushButton", "Envoi", {5160, 3000, 1092, 310}, false);
+    ROW(Label4, "QLabel", "Saisir la chaîne de caractères constituée des lettres de votre prénom :", {2040, 3600, 6852, 252}, false);
+    ROW(Text3, "QLineEdit", "", {3480, 3960, 2892, 372}, false);
+    ROW(Command8, "QPushButton", "Voir la suite des codes", {4080, 4920, 1932, 252}, false);
+    ROW(Label6, "QLabel", "", {2640, 5400, 5052, 492}, false);
+    ROW(Command10, "QPushButton", "Règles du jeu", {4080, 5160, 1932, 252}, false);
+    ROW(Command11, "QPushButton", "Départ", {4080, 5880, 1932, 252}, false);
+    ROW(Command12, "QPushButton", "Première lettre", {2400, 1680, 1932, 252}, false);
+    ROW(Command13, "QPushButton", "Deuxième lettre", {2400, 2160, 1932, 252}, false);
+    ROW(Command14, "QPushButton", "Troisième lettre", {2400, 2640, 1932, 252}, false);
+    ROW(Command15, "QPushButton", "Quatrième lettre", {2400, 3120, 1932, 252}, false);
+    ROW(Text4, "QPlainTextEdit",
         "Le but du jeu consiste à trouver un MOT de 4 LETTRES.\r\n"
         "Ce mot est tiré au hasard par l'ordinateur.\r\n"
         "Sur le module apparaîtront successivement, pendant quelques secondes, les \r\n"
         "codes ASCII des caractères.\r\n"
         "Munissez-vous d'un code ASCII et notez les codes au fur et à mesure.\r\n",
         {2400, 3600, 5652, 1212}, false);
-    row("Label8", "QLabel", "Votre mot :", {5280, 2040, 2892, 252}, false);
-    row("Text5", "QLineEdit", "", {6480, 2040, 492, 324}, false);
-    row("Command16", "QPushButton", "Résultat", {7080, 2160, 852, 252}, false);
+    ROW(Label8, "QLabel", "Votre mot :", {5280, 2040, 2892, 252}, false);
+    ROW(Text5, "QLineEdit", "", {6480, 2040, 492, 324}, false);
+    ROW(Command16, "QPushButton", "Résultat", {7080, 2160, 852, 252}, false);
     // clang-format on
+#undef ROW
 }
 
 void WindowTest::layout()
 {
+    QFETCH(FormControl, control);
     QFETCH(QString, className);
     QFETCH(QString, text);
     QFETCH(QRect, twips);
     QFETCH(bool, visibleAtStart);
     FormFixture f;
-    QWidget* widget = f.control(QString::fromLatin1(QTest::currentDataTag()));
+    QWidget* widget = control.in(f.ui());
     QCOMPARE(widget->metaObject()->className(), className);
     QCOMPARE(widget->isVisible(), visibleAtStart);
     QCOMPARE(widget->isEnabled(), true);
@@ -120,112 +127,130 @@ void WindowTest::layout()
     const QRect expected = toPixels(twips);
     QCOMPARE(widget->pos(), expected.topLeft());
     QCOMPARE(widget->width(), expected.width());
-    if (QTest::currentDataTag() == QByteArrayLiteral("Label1"))
+    if (widget == f.ui().Label1)
         QVERIFY(widget->height() >= widget->heightForWidth(widget->width())); // grows to hold its lines
     else
         QCOMPARE(widget->height(), expected.height());
 }
 
+// A control built without the name of its row, by which the accessibility tree and the screen reader's checks know it.
+void WindowTest::controlsCarryTheirRowsNames()
+{
+    FormFixture f;
+    for (const ControlRow& row : layoutTable())
+        QCOMPARE(builtFor(f.ui(), row)->objectName(), row.name);
+}
+
 // Tab skipping a control, visiting a hidden one, or starting anywhere but "FIN".
 void WindowTest::tabOrder_data()
 {
-    QTest::addColumn<QString>("mode");
-    QTest::addColumn<QStringList>("order");
-    const QStringList modes = QStringList{"Fin", "Test"} + modeButtons;
-    QTest::newRow("main") << "" << modes;
-    QTest::newRow("numeration") << "Command1" << modes + QStringList{"Text1", "Command6"};
-    QTest::newRow("counting") << "Command2" << modes + QStringList{"Text2", "Command7", "Option1"};
-    QTest::newRow("chaser") << "Command3" << modes + QStringList{"Option1", "Command9"};
-    QTest::newRow("codes") << "Command4" << modes + QStringList{"Text3", "Command8"};
-    QTest::newRow("game") << "Command5" << QStringList{"Fin", "Test", "Command10", "Command11"};
+    QTest::addColumn<FormControls>("mode");
+    QTest::addColumn<FormControls>("order");
+    const FormControls modes = FormControls{&Form1Controls::Fin, &Form1Controls::Test} + modeButtons;
+    QTest::newRow("main") << FormControls{} << modes;
+    QTest::newRow("numeration") << FormControls{&Form1Controls::Command1}
+                                << modes + FormControls{&Form1Controls::Text1, &Form1Controls::Command6};
+    QTest::newRow("counting") << FormControls{&Form1Controls::Command2}
+                              << modes
+            + FormControls{&Form1Controls::Text2, &Form1Controls::Command7, FormControl::option(0)};
+    QTest::newRow("chaser") << FormControls{&Form1Controls::Command3}
+                            << modes + FormControls{FormControl::option(0), &Form1Controls::Command9};
+    QTest::newRow("codes") << FormControls{&Form1Controls::Command4}
+                           << modes + FormControls{&Form1Controls::Text3, &Form1Controls::Command8};
+    QTest::newRow("game") << FormControls{&Form1Controls::Command5}
+                          << FormControls{&Form1Controls::Fin, &Form1Controls::Test, &Form1Controls::Command10,
+                                          &Form1Controls::Command11};
 }
 
 void WindowTest::tabOrder()
 {
-    QFETCH(QString, mode);
-    QFETCH(QStringList, order);
+    QFETCH(FormControls, mode);
+    QFETCH(FormControls, order);
     FormFixture f;
     QVERIFY(f.activate());
-    QCOMPARE(focusedName(), QStringLiteral("Fin"));
+    QCOMPARE(focused(), f.ui().Fin);
     if (!mode.isEmpty()) {
-        f.click(mode);
-        f.control("Fin")->setFocus();
+        f.clickInTurn(mode);
+        f.ui().Fin->setFocus();
     }
     // The band's controls come after the design's, whichever panel is shown; "Arrêter" first, during a game.
-    const QStringList band =
-        mode == QLatin1String("Command5") ? QStringList{"arreter", "voyants"} : QStringList{"voyants"};
-    const QStringList expected = order + band + QStringList{"afficherValeur", "grandEcran", "exercices", "Fin"};
-    QStringList walked;
+    const FormControls band = f.widgets(mode).contains(f.ui().Command5)
+        ? FormControls{&Form1Controls::arreter, &Form1Controls::voyants}
+        : FormControls{&Form1Controls::voyants};
+    const FormControls expected = order + band
+        + FormControls{&Form1Controls::afficherValeur, &Form1Controls::grandEcran, &Form1Controls::exercices,
+                       &Form1Controls::Fin};
+    QList<QWidget*> walked;
     for (qsizetype step = 0; step < expected.size(); ++step) {
-        walked.append(focusedName());
+        walked.append(focused());
         press(Qt::Key_Tab);
     }
-    QCOMPARE(walked, expected);
+    COMPARE_CONTROLS(walked, f.widgets(expected));
 }
 
 // A mode button that leaves another panel's controls shown, or forgets some of its own.
 // clang-format off
 void WindowTest::panels_data()
 {
-    QTest::addColumn<QStringList>("clicks");
-    QTest::addColumn<QStringList>("shown");
-    const QStringList always = alwaysShown;
-    const QStringList modes = modeButtons;
-    const QStringList options{"Option1", "Option1", "Option1"};
-    QTest::newRow("start") << QStringList{} << always + modes;
-    QTest::newRow("numeration") << QStringList{"Command1"} << always + modes + QStringList{"Label2", "Text1", "Command6"};
-    QTest::newRow("counting") << QStringList{"Command2"} << always + modes + QStringList{"Label3", "Text2", "Command7", "Label5"} + options;
-    QTest::newRow("chaser") << QStringList{"Command3"} << always + modes + QStringList{"Label5"} + options + QStringList{"Command9"};
-    QTest::newRow("counting after chaser") << QStringList{"Command3", "Command2"}
-                                           << always + modes + QStringList{"Label3", "Text2", "Command7", "Label5"} + options;
-    QTest::newRow("codes after counting") << QStringList{"Command2", "Command4"}
-                                          << always + modes + QStringList{"Label4", "Text3", "Command8", "Label6"};
-    QTest::newRow("game") << QStringList{"Command1", "Command5"} << always + QStringList{"Command10", "Command11"};
-    QTest::newRow("rules") << QStringList{"Command5", "Command10"} << always + QStringList{"Command10", "Command11", "Text4"};
-    QTest::newRow("link test in a game") << QStringList{"Command5", "Command10", "Test"}
-                                         << always + QStringList{"Command10", "Command11", "Text4"};
+    QTest::addColumn<FormControls>("clicks");
+    QTest::addColumn<FormControls>("shown");
+    const FormControls always = alwaysShown;
+    const FormControls modes = modeButtons;
+    const FormControls options = pauseOptions;
+    QTest::newRow("start") << FormControls{} << always + modes;
+    QTest::newRow("numeration") << FormControls{&Form1Controls::Command1} << always + modes + FormControls{&Form1Controls::Label2, &Form1Controls::Text1, &Form1Controls::Command6};
+    QTest::newRow("counting") << FormControls{&Form1Controls::Command2} << always + modes + FormControls{&Form1Controls::Label3, &Form1Controls::Text2, &Form1Controls::Command7, &Form1Controls::Label5} + options;
+    QTest::newRow("chaser") << FormControls{&Form1Controls::Command3} << always + modes + FormControls{&Form1Controls::Label5} + options + FormControls{&Form1Controls::Command9};
+    QTest::newRow("counting after chaser") << FormControls{&Form1Controls::Command3, &Form1Controls::Command2}
+                                           << always + modes + FormControls{&Form1Controls::Label3, &Form1Controls::Text2, &Form1Controls::Command7, &Form1Controls::Label5} + options;
+    QTest::newRow("codes after counting") << FormControls{&Form1Controls::Command2, &Form1Controls::Command4}
+                                          << always + modes + FormControls{&Form1Controls::Label4, &Form1Controls::Text3, &Form1Controls::Command8, &Form1Controls::Label6};
+    QTest::newRow("game") << FormControls{&Form1Controls::Command1, &Form1Controls::Command5} << always + FormControls{&Form1Controls::Command10, &Form1Controls::Command11};
+    QTest::newRow("rules") << FormControls{&Form1Controls::Command5, &Form1Controls::Command10} << always + FormControls{&Form1Controls::Command10, &Form1Controls::Command11, &Form1Controls::Text4};
+    QTest::newRow("link test in a game") << FormControls{&Form1Controls::Command5, &Form1Controls::Command10, &Form1Controls::Test}
+                                         << always + FormControls{&Form1Controls::Command10, &Form1Controls::Command11, &Form1Controls::Text4};
 }
 // clang-format on
 
 void WindowTest::panels()
 {
-    QFETCH(QStringList, clicks);
-    QFETCH(QStringList, shown);
+    QFETCH(FormControls, clicks);
+    QFETCH(FormControls, shown);
     FormFixture f;
     f.clickInTurn(clicks);
-    QCOMPARE(sorted(f.panelControls()), sorted(shown));
+    COMPARE_CONTROLS(sorted(f.panelControls()), sorted(f.widgets(shown)));
 }
 
 // A mode button or efface that resets what the pupil typed or chose.
 void WindowTest::panelsKeepTheirContents()
 {
     FormFixture f;
-    f.click("Command1");
-    f.control<QLineEdit>("Text1")->setText("42");
-    f.click("Command2");
-    f.control<QLineEdit>("Text2")->setText("7");
+    f.click(f.ui().Command1);
+    f.ui().Text1->setText("42");
+    f.click(f.ui().Command2);
+    f.ui().Text2->setText("7");
     f.option(2)->setChecked(true);
-    f.click("Command4");
-    f.control<QLineEdit>("Text3")->setText("Léa");
-    f.click("Command8");
-    f.click("Command5");
-    f.click("Fin");
-    f.click("Command1");
-    QCOMPARE(f.control<QLineEdit>("Text1")->text(), QStringLiteral("42"));
-    QCOMPARE(f.control<QLineEdit>("Text2")->text(), QStringLiteral("7"));
+    f.click(f.ui().Command4);
+    f.ui().Text3->setText("Léa");
+    f.click(f.ui().Command8);
+    f.click(f.ui().Command5);
+    f.click(f.ui().Fin);
+    f.click(f.ui().Command1);
+    QCOMPARE(f.ui().Text1->text(), QStringLiteral("42"));
+    QCOMPARE(f.ui().Text2->text(), QStringLiteral("7"));
     QVERIFY(f.option(2)->isChecked());
-    QCOMPARE(f.control<QLabel>("Label6")->text(), QStringLiteral(" 76 233 97"));
+    QCOMPARE(f.ui().Label6->text(), QStringLiteral(" 76 233 97"));
 }
 
 // The link test lighting too briefly, leaving the LEDs on, or changing a control.
 void WindowTest::linkTest()
 {
     FormFixture f;
-    f.click("Command2");
-    const QStringList before = f.panelControls();
-    f.click("Test");
+    f.click(f.ui().Command2);
+    const QList<QWidget*> before = f.panelControls();
+    f.click(f.ui().Test);
     QCOMPARE(f.port->writes, (Writes{{0, 255}, {2000, 0}}));
-    QCOMPARE(f.panelControls(), before);
+    COMPARE_CONTROLS(f.panelControls(), before);
     QCOMPARE(f.leds()->value(), 0);
 }
 
@@ -258,11 +283,11 @@ void WindowTest::unreachableParallelPort()
     Module_DLL module(std::make_unique<PpdevPort>(QFile::encodeName(path)), clock);
     Form1 form(module, [] {});
     form.show();
-    auto* status = controlOf<QLabel>(form, "etat");
+    auto* status = form.controls().etat;
     QVERIFY(status->text().contains(QStringLiteral("Test de la liaison")));
     QCOMPARE(status->palette().color(QPalette::WindowText), form.palette().color(QPalette::WindowText));
     const ShownBytes shown(module);
-    click(form, "Test");
+    click(form.controls().Test);
     QCOMPARE(shown.values, (QList<int>{255, 0}));
     QVERIFY2(status->text().startsWith(says), qPrintable(status->text()));
     QVERIFY(status->text().contains(QStringLiteral("seulement à l'écran")));
@@ -294,8 +319,8 @@ void WindowTest::statusLineShowsPathAsText()
     Module_DLL module(choosePort(path), clock);
     Form1 form(module, [] {});
     form.show();
-    click(form, "Test");
-    auto* status = controlOf<QLabel>(form, "etat");
+    click(form.controls().Test);
+    auto* status = form.controls().etat;
     QVERIFY2(status->text().endsWith(reason + QStringLiteral(" Les voyants s'allument seulement à l'écran.")),
              qPrintable(status->text()));
     const QRect needed =
@@ -317,13 +342,13 @@ void WindowTest::choiceThatCannotBeKeptIsSaidOnce()
     const QString settings = folder.filePath(QStringLiteral("voyantix.conf"));
     QVERIFY(QDir().mkpath(settings)); // a folder where the file should be
     FormFixture f(settings);
-    auto* status = f.control<QLabel>("etat");
+    auto* status = f.ui().etat;
     const QString moduleStatus = status->text();
     for (int click = 0; click < 3; ++click)
-        f.click("afficherValeur");
+        f.click(f.ui().afficherValeur);
     QVERIFY2(status->text().startsWith(moduleStatus + QLatin1Char(' ')), qPrintable(status->text()));
     QCOMPARE(status->text().count(QStringLiteral("Choix gardé pour cette fois seulement")), 1);
-    QVERIFY(f.control("valeur")->isVisible()); // kept for this run all the same
+    QVERIFY(f.ui().valeur->isVisible()); // kept for this run all the same
 }
 
 QTEST_MAIN(WindowTest)

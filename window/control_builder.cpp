@@ -69,19 +69,6 @@ QWidget* createInto(Form1Controls& controls, const ControlRow& row, QWidget* par
         row.slot);
 }
 
-// The widget a row built.
-QWidget* builtFor(const Form1Controls& controls, const ControlRow& row)
-{
-    return std::visit(
-        [&]<typename Slot>(Slot slot) -> QWidget* {
-            if constexpr (std::is_same_v<Slot, PauseOption>)
-                return controls.Option1.at(slot.index);
-            else
-                return controls.*slot;
-        },
-        row.slot);
-}
-
 void applyColours(const ControlRow& row, QWidget* widget)
 {
     QPalette colours = widget->palette();
@@ -126,6 +113,18 @@ void buildControl(Form1Controls& controls, const ControlRow& row, QWidget* windo
 
 } // namespace
 
+QWidget* builtFor(const Form1Controls& controls, const ControlSlot& slot)
+{
+    return std::visit(
+        [&]<typename Slot>(Slot member) -> QWidget* {
+            if constexpr (std::is_same_v<Slot, PauseOption>)
+                return controls.Option1.at(member.index);
+            else
+                return controls.*member;
+        },
+        slot);
+}
+
 Form1Controls buildControls(QWidget* window)
 {
     Form1Controls controls;
@@ -151,13 +150,4 @@ QList<QWidget*> controlsOf(const Form1Controls& controls, Panels panels)
             widgets.append(builtFor(controls, row));
     }
     return widgets;
-}
-
-QWidget* Form1Controls::byName(const QString& name, int index) const
-{
-    for (const ControlRow& row : layoutTable()) {
-        if (row.name == name && index-- == 0)
-            return builtFor(*this, row);
-    }
-    return nullptr;
 }

@@ -2,7 +2,6 @@
 // Every control of Form1 as a typed member, named as the window's code knows it.
 #pragma once
 
-#include <QString>
 #include <array>
 
 class LedStrip;
@@ -56,8 +55,4 @@ struct Form1Controls {
     QPushButton* arreter = nullptr;
     QCheckBox* afficherValeur = nullptr;
     QLabel* valeur = nullptr;
-
-    // The control of a row of the layout table, index counting the rows that share its name;
-    // for tests and tools that list controls by name. Null for a name the table lacks.
-    QWidget* byName(const QString& name, int index = 0) const;
 };

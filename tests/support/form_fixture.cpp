@@ -36,22 +36,22 @@ QList<QWidget*> FormFixture::shownControls() const
     return shown;
 }
 
-QStringList FormFixture::panelControls() const
+QList<QWidget*> FormFixture::panelControls() const
 {
-    QStringList names;
+    QList<QWidget*> panel;
     for (QWidget* widget : shownControls()) {
         if (!inBand(widget->geometry()))
-            names.append(widget->objectName());
+            panel.append(widget);
     }
-    return names;
+    return panel;
 }
 
 QStringList FormFixture::contents() const
 {
     QStringList texts;
-    for (const char* box : {"Text1", "Text2", "Text3", "Text5"})
-        texts.append(control<QLineEdit>(QLatin1String(box))->text());
-    texts.append(control<QLabel>(QStringLiteral("Label6"))->text());
+    for (const QLineEdit* box : {ui().Text1, ui().Text2, ui().Text3, ui().Text5})
+        texts.append(box->text());
+    texts.append(ui().Label6->text());
     for (QRadioButton* option : form.controls().Option1)
         texts.append(option->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked"));
     return texts;
@@ -68,4 +68,12 @@ void FormFixture::nextWord(const QString& word)
         if (seed > 100000)
             qFatal("no seed draws %s", qPrintable(word));
     }
+}
+
+QList<QWidget*> widgetsOf(const Form1Controls& ui, const FormControls& controls)
+{
+    QList<QWidget*> widgets;
+    for (const FormControl& control : controls)
+        widgets.append(control.in(ui));
+    return widgets;
 }

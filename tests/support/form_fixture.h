@@ -3,6 +3,7 @@
 #pragma once
 
 #include "form1.h"
+#include "form_control.h"
 #include "module_fixture.h"
 #include "window_actions.h"
 
@@ -13,9 +14,13 @@ class LedStrip;
 class QRadioButton;
 
 // Shown in every state of the window, beside the on-screen LEDs and the status line.
-inline const QStringList alwaysShown{"Label1", "Test", "Fin", "Label7"};
+inline const FormControls alwaysShown{&Form1Controls::Label1, &Form1Controls::Test, &Form1Controls::Fin,
+                                      &Form1Controls::Label7};
 // The buttons of the activities, shown in every state but the game.
-inline const QStringList modeButtons{"Command1", "Command2", "Command3", "Command4", "Command5"};
+inline const FormControls modeButtons{&Form1Controls::Command1, &Form1Controls::Command2, &Form1Controls::Command3,
+                                      &Form1Controls::Command4, &Form1Controls::Command5};
+// Option1's three, shown together.
+inline const FormControls pauseOptions{FormControl::option(0), FormControl::option(1), FormControl::option(2)};
 
 struct FormFixture : ModuleFixture {
     int endRequests = 0;
@@ -29,17 +34,22 @@ struct FormFixture : ModuleFixture {
         form.show();
     }
 
-    template <typename Widget = QWidget>
-    Widget* control(const QString& name) const
-    {
-        return controlOf<Widget>(form, name);
-    }
+    // Every control, through the typed member the window's own code uses.
+    const Form1Controls& ui() const { return form.controls(); }
+    // The widgets of a test's table of controls.
+    QList<QWidget*> widgets(const FormControls& controls) const { return widgetsOf(ui(), controls); }
 
-    void click(const QString& name) const { ::click(form, name); }
-    void clickInTurn(const QStringList& names) const
+    void click(QWidget* control) const { ::click(control); }
+    void click(const FormControl& control) const { ::click(control.in(ui())); }
+    void clickInTurn(std::initializer_list<QWidget*> controls) const
     {
-        for (const QString& name : names)
-            click(name);
+        for (QWidget* control : controls)
+            click(control);
+    }
+    void clickInTurn(const FormControls& controls) const
+    {
+        for (const FormControl& control : controls)
+            click(control);
     }
 
     // Makes word the next one "Départ" draws.
@@ -55,9 +65,9 @@ struct FormFixture : ModuleFixture {
     // Every shown control of the window, in the order of the layout.
     QList<QWidget*> shownControls() const;
 
-    // The names of the shown controls of the current panel, of the buttons and the captions, in
-    // the order of the layout; the band under them, with the on-screen LEDs and the status line, is left out.
-    QStringList panelControls() const;
+    // The shown controls of the current panel, of the buttons and the captions, in the order of the
+    // layout; the band under them, with the on-screen LEDs and the status line, is left out.
+    QList<QWidget*> panelControls() const;
 
     // What the pupil typed or chose and the codes shown: the boxes' texts, Label6, each option's state.
     QStringList contents() const;

@@ -4,10 +4,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <algorithm>
 
-void click(const Form1& window, const QString& name)
+void click(QWidget* control)
 {
-    QTest::mouseClick(controlOf(window, name), Qt::LeftButton);
+    QTest::mouseClick(control, Qt::LeftButton);
 }
 
 bool answerMessageBox(const std::function<void()>& action, const std::function<void(QMessageBox&)>& answer)
@@ -22,9 +23,9 @@ bool answerMessageBox(const std::function<void()>& action, const std::function<v
     return true;
 }
 
-QString focusedName()
+QWidget* focused()
 {
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    return QApplication::focusWidget();
 }
 
 void press(int key, Qt::KeyboardModifiers modifiers)
@@ -42,4 +43,22 @@ QStringList sorted(QStringList names)
 {
     names.sort();
     return names;
+}
+
+QList<QWidget*> sorted(QList<QWidget*> controls)
+{
+    std::ranges::sort(controls, [](const QWidget* one, const QWidget* other) {
+        if (one->objectName() != other->objectName())
+            return one->objectName() < other->objectName();
+        return std::less<>()(one, other);
+    });
+    return controls;
+}
+
+QString namesOf(const QList<QWidget*>& controls)
+{
+    QStringList names;
+    for (const QWidget* control : controls)
+        names.append(control ? control->objectName() : QStringLiteral("<none>"));
+    return names.join(QLatin1String(", "));
 }

@@ -6,30 +6,20 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 #include <functional>
 
 class QMessageBox;
 
-// The control of the window named name, as its layout table names it; a test that names a control
-// the window lacks stops at once, saying which.
-template <typename Widget = QWidget>
-Widget* controlOf(const Form1& window, const QString& name)
-{
-    auto* widget = qobject_cast<Widget*>(window.controls().byName(name));
-    if (!widget)
-        qFatal("no control named %s", qPrintable(name));
-    return widget;
-}
-
-// A mouse click at the middle of the control named name: a button, or on the on-screen LEDs the LED of 16.
-void click(const Form1& window, const QString& name);
+// A mouse click at the middle of control: a button, or on the on-screen LEDs the LED of 16.
+void click(QWidget* control);
 
 // Runs action, and answers the message box it opens with answer. False when no box opened.
 bool answerMessageBox(const std::function<void()>& action, const std::function<void(QMessageBox&)>& answer);
 
-// The name of the control with the keyboard focus, empty when none has it.
-QString focusedName();
+// The control with the keyboard focus, null when none has it.
+QWidget* focused();
 
 // A key to whatever has the focus, as on a real keyboard.
 void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
@@ -37,3 +27,19 @@ void pressTab(int times);
 
 // Names compared as a set, whatever order the design or the window lists them in.
 QStringList sorted(QStringList names);
+// Controls compared as a set: ordered by name, and the three that share "Option1" by address.
+QList<QWidget*> sorted(QList<QWidget*> controls);
+
+// The controls' objectNames, for a failure message to say which control differs.
+QString namesOf(const QList<QWidget*>& controls);
+
+// QCOMPARE for lists of controls: the widgets themselves are compared, and a failure names both lists.
+#define COMPARE_CONTROLS(actual, expected)                                                                             \
+    do {                                                                                                               \
+        const QList<QWidget*> actualControls = (actual);                                                               \
+        const QList<QWidget*> expectedControls = (expected);                                                           \
+        QVERIFY2(actualControls == expectedControls,                                                                   \
+                 qPrintable(QStringLiteral("\n   Actual   (%1): %2\n   Expected (%3): %4")                             \
+                                .arg(QLatin1String(#actual), namesOf(actualControls), QLatin1String(#expected),        \
+                                     namesOf(expectedControls))));                                                     \
+    } while (false)
