@@ -19,8 +19,9 @@ struct KnownBoard {
 };
 
 const KnownBoard knownBoards[] = {
-    {"micro:bit", QRegularExpression(QStringLiteral("_BBC_micro:bit_|_CMSIS-DAP_990[0-9]"),
-                                     QRegularExpression::CaseInsensitiveOption)},
+    {"micro:bit",
+     QRegularExpression(QStringLiteral("_BBC_micro:bit_|_CMSIS-DAP_990[0-9]"),
+                        QRegularExpression::CaseInsensitiveOption)},
     {"Arduino", QRegularExpression(QStringLiteral("^usb-Arduino"), QRegularExpression::CaseInsensitiveOption)},
 };
 

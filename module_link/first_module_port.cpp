@@ -12,9 +12,10 @@ class NoModule final : public DeviceKind {
 public:
     Opened open(const QByteArray& path) const override
     {
-        return {-1, QStringLiteral("Aucun port parallèle trouvé (%1) ni carte micro:bit ou Arduino "
-                                   "branchée en USB : brancher le module ; %2")
-                        .arg(shownPath(path), lookedForAgain)};
+        return {-1,
+                QStringLiteral("Aucun port parallèle trouvé (%1) ni carte micro:bit ou Arduino "
+                               "branchée en USB : brancher le module ; %2")
+                    .arg(shownPath(path), lookedForAgain)};
     }
     QString name(const QByteArray& path) const override
     {

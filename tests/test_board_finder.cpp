@@ -72,11 +72,11 @@ void BoardFinderTest::firstKnownBoard_data()
     QTest::addColumn<QString>("model");
     QTest::newRow("none") << QList<Entry>{} << QString() << QString();
     QTest::newRow("micro:bit v2") << QList<Entry>{{microbitV2, Target::line}} << microbitV2 << "micro:bit";
-    QTest::newRow("micro:bit v1, by its board id") << QList<Entry>{{microbitV1, Target::line}} << microbitV1
-                                                  << "micro:bit";
+    QTest::newRow("micro:bit v1, by its board id")
+        << QList<Entry>{{microbitV1, Target::line}} << microbitV1 << "micro:bit";
     QTest::newRow("Arduino Uno") << QList<Entry>{{uno, Target::line}} << uno << "Arduino";
-    QTest::newRow("two boards: the first name") << QList<Entry>{{microbitV2, Target::line}, {uno, Target::line}}
-                                                << uno << "Arduino";
+    QTest::newRow("two boards: the first name")
+        << QList<Entry>{{microbitV2, Target::line}, {uno, Target::line}} << uno << "Arduino";
     QTest::newRow("dangling link, then a board")
         << QList<Entry>{{microbitV1, Target::nothing}, {uno, Target::line}} << uno << "Arduino";
     QTest::newRow("dangling link alone") << QList<Entry>{{microbitV2, Target::nothing}} << QString() << QString();

@@ -40,7 +40,7 @@ Pins publishedPinsOfBit(int board, int bit)
     return {};
 }
 
-template<std::size_t size>
+template <std::size_t size>
 QList<int> sorted(const int (&pins)[size])
 {
     QList<int> list(std::begin(pins), std::end(pins));

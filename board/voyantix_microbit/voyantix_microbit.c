@@ -153,7 +153,7 @@ static void startUart(void)
     UART_ENABLE = 4;
     // The UART takes its settings only once it is enabled.
     UART_BAUDRATE = UART_BAUDRATE_VALUE;
-    UART_CONFIG = 0; // no parity, no flow control; 8 data bits and 1 stop bit are the only framing
+    UART_CONFIG = 0;         // no parity, no flow control; 8 data bits and 1 stop bit are the only framing
     UART_INTENSET = 1u << 2; // RXDRDY
     UART_TASKS_STARTRX = 1;
 }
@@ -177,8 +177,7 @@ void reset(void)
         *word = 0;
     // The crystal keeps the UART's rate within its tolerance; an emulator may never say it started.
     CLOCK_TASKS_HFCLKSTART = 1;
-    for (unsigned wait = 0; wait < 100000 && !CLOCK_EVENTS_HFCLKSTARTED; ++wait) {
-    }
+    for (unsigned wait = 0; wait < 100000 && !CLOCK_EVENTS_HFCLKSTARTED; ++wait) {}
     for (unsigned index = 0; index < pins->rowCount; ++index)
         GPIO_DIRSET(pins->rowPins[index] / 32) = 1u << (pins->rowPins[index] % 32);
     for (unsigned index = 0; index < pins->columnCount; ++index)
@@ -194,13 +193,16 @@ void reset(void)
 
 static void halt(void)
 {
-    for (;;) {
-    }
+    for (;;) {}
 }
 
 extern uint32_t __stack_top[];
 
 __attribute__((section(".vectors"), used)) static const void* const vectors[16 + 32] = {
-    [0] = __stack_top, [1] = reset, [2] = halt, [3] = halt,
-    [16 + uartIrq] = uartInterrupt, [16 + timer0Irq] = timer0Interrupt,
+    [0] = __stack_top,
+    [1] = reset,
+    [2] = halt,
+    [3] = halt,
+    [16 + uartIrq] = uartInterrupt,
+    [16 + timer0Irq] = timer0Interrupt,
 };

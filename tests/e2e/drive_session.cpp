@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drives the real window on the real port and clock through a scripted session, for the end-to-end checks.
 //
-// Usage: drive_session [--port DEVICE | --boards FOLDER] STEP...
+// Usage: drive_session [--port DEVICE | --boards FOLDER] [--byte-times] STEP...
 //   --port DEVICE   as the program's own --port, chosen by the same code; without it, as the program
 //                   looks for the module: a known board under /dev/serial/by-id, or /dev/parport0
 //   --boards FOLDER looks for the module as without --port, but for boards in FOLDER, a folder of
@@ -12,9 +12,10 @@
 //   count N TEMPO   "Comptage": types N as the last number, picks the hold TEMPO (1, 0.5 or 0.1), "Envoi"
 //   chaser TEMPO    "Chenillard": picks the hold TEMPO (1, 0.5 or 0.1), "Envoi"
 //   await FILE      keeps the window live until FILE exists, so a script can change the machine meanwhile
-// Prints "status: TEXT" at start and whenever the status line changes, "step: STEP" as each step
-// begins, and "byte: SECONDS VALUE" as each byte is written, on the system's clock (seconds since
-// 1970, as QEMU's trace); every line is flushed at once. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says
+//   --byte-times    also prints "byte: SECONDS VALUE" as each byte is written, on the system's clock
+//                   (seconds since 1970, as QEMU's trace)
+// Prints "status: TEXT" at start and whenever the status line changes, and "step: STEP" as each step
+// begins; every line is flushed at once. Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says
 // otherwise, so it needs no display. Exits 0 after the last step, 2 on a command line it does not read.
 // Example: drive_session --port /dev/parport0 status test count 20 0.1 chaser 0.1 status
 #include "appearance.h"
@@ -67,9 +68,8 @@ std::optional<int> tempoOption(const QString& tempo)
 QStringList takeStep(QStringList& words)
 {
     static const QList<std::pair<QString, int>> argumentCounts{
-        {QStringLiteral("status"), 0}, {QStringLiteral("line"), 0}, {QStringLiteral("test"), 0},
-        {QStringLiteral("count"), 2},
-        {QStringLiteral("chaser"), 1}, {QStringLiteral("await"), 1},
+        {QStringLiteral("status"), 0}, {QStringLiteral("line"), 0},   {QStringLiteral("test"), 0},
+        {QStringLiteral("count"), 2},  {QStringLiteral("chaser"), 1}, {QStringLiteral("await"), 1},
     };
     const auto known = std::ranges::find(argumentCounts, words.first(), &std::pair<QString, int>::first);
     if (known == argumentCounts.end() || words.size() <= known->second)
@@ -98,7 +98,8 @@ QString heldLineSettings()
         constexpr struct {
             speed_t code;
             int baud;
-        } speeds[] = {{B4800, 4800}, {B9600, 9600}, {B19200, 19200}, {B38400, 38400}, {B57600, 57600}, {B115200, 115200}};
+        } speeds[] = {{B4800, 4800},   {B9600, 9600},   {B19200, 19200},
+                      {B38400, 38400}, {B57600, 57600}, {B115200, 115200}};
         int baud = 0;
         for (const auto& speed : speeds)
             baud = ::cfgetospeed(&settings) == speed.code ? speed.baud : baud;
@@ -196,6 +197,9 @@ int main(int argc, char* argv[])
                                           QStringLiteral("Looks for boards in this folder, and for no parallel port."),
                                           QStringLiteral("folder"));
     parser.addOption(boardsOption);
+    const QCommandLineOption byteTimesOption(QStringLiteral("byte-times"),
+                                             QStringLiteral("Prints each byte written, with its time."));
+    parser.addOption(byteTimesOption);
     parser.addPositionalArgument(QStringLiteral("steps"),
                                  QStringLiteral("status, line, test, count N TEMPO, "
                                                 "chaser TEMPO, await FILE"));
@@ -215,8 +219,9 @@ int main(int argc, char* argv[])
     SteadyClock clock;
     const QString boards = parser.value(boardsOption);
     Module_DLL module(boards.isEmpty() ? choosePort(portArgument(argc, argv))
-                                       : std::make_unique<FirstModulePort>(
-                                             QFile::encodeName(QDir(boards).filePath(QStringLiteral("parport0"))), boards),
+                                       : std::make_unique<FirstModulePort>(QFile::encodeName(QDir(boards).filePath(
+                                                                               QStringLiteral("parport0"))),
+                                                                           boards),
                       clock);
     // A session never clicks "FIN": it ends after its last step.
     Form1 window(module, [] { QApplication::quit(); });
@@ -227,10 +232,11 @@ int main(int argc, char* argv[])
     QObject::connect(&module, &Module_DLL::statusChanged, &window,
                      [&] { printLine(QStringLiteral("status: ") + session.statusLine()); });
 
-    QObject::connect(&module, &Module_DLL::byteWritten, &window, [](std::uint8_t value) {
-        const std::chrono::duration<double> now = std::chrono::system_clock::now().time_since_epoch();
-        printLine(QStringLiteral("byte: %1 %2").arg(now.count(), 0, 'f', 6).arg(value));
-    });
+    if (parser.isSet(byteTimesOption))
+        QObject::connect(&module, &Module_DLL::byteWritten, &window, [](std::uint8_t value) {
+            const std::chrono::duration<double> now = std::chrono::system_clock::now().time_since_epoch();
+            printLine(QStringLiteral("byte: %1 %2").arg(now.count(), 0, 'f', 6).arg(value));
+        });
 
     for (const QStringList& step : steps)
         session.run(step);

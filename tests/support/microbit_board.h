@@ -20,7 +20,7 @@ constexpr Led ledOfBit(int bit)
 
 // A pin is port * 32 + its number: P1.05 is 37.
 namespace v1 {
-constexpr int rowPins[3] = {13, 14, 15};                   // lit high
+constexpr int rowPins[3] = {13, 14, 15};                      // lit high
 constexpr int columnPins[9] = {4, 5, 6, 7, 8, 9, 10, 11, 12}; // lit low
 // The LED that each column and row light, from the micro:bit runtime (microbit-dal,
 // MicroBitMatrixMaps.h, MICROBIT_SB2, the v1's board); two crossings have none.
