@@ -82,8 +82,9 @@ void addOptions(QCommandLineParser& parser, QtOptions qtOptions, QCommandLineOpt
     parser.addOption({QStringLiteral("port"),
                       QStringLiteral("Périphérique du module : un port parallèle (/dev/parport1…), une carte série USB "
                                      "(/dev/ttyACM0, /dev/ttyUSB0…), « ftdi » pour le premier adaptateur FTDI FT232R "
-                                     "ou FT245R, ou un FIFO ou un fichier qui reçoit chaque octet. Par défaut : "
-                                     "/dev/parport0."),
+                                     "ou FT245R, ou un FIFO ou un fichier qui reçoit chaque octet. Par défaut : la "
+                                     "première carte micro:bit ou Arduino branchée en USB (/dev/serial/by-id), "
+                                     "sinon /dev/parport0."),
                       QStringLiteral("périphérique")});
     if (qtOptions == QtOptions::TakenOut)
         return;

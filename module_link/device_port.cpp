@@ -11,8 +11,7 @@ bool DeviceKind::put(int fd, std::uint8_t value) const
 }
 
 DevicePort::DevicePort(QByteArray path, const DeviceKind& kind)
-    : path(std::move(path))
-    , kind(&kind)
+    : device{std::move(path), &kind}
 {
 }
 
@@ -23,15 +22,15 @@ DevicePort::~DevicePort()
 
 QString DevicePort::attach()
 {
-    kind = &kindAtPath(*kind);
-    DeviceKind::Opened opened = kind->open(path);
+    device = deviceToOpen(device);
+    DeviceKind::Opened opened = device.kind->open(device.path);
     fd = opened.fd;
     return opened.problem;
 }
 
 std::optional<LazyPort::Missed> DevicePort::send(std::uint8_t value)
 {
-    if (kind->put(fd, value))
+    if (device.kind->put(fd, value))
         return {};
     const int error = errno;
     return Missed{systemError(error), error == EAGAIN || error == EWOULDBLOCK || error == EINTR};
@@ -40,7 +39,7 @@ std::optional<LazyPort::Missed> DevicePort::send(std::uint8_t value)
 void DevicePort::detach()
 {
     if (fd >= 0) {
-        kind->release(fd);
+        device.kind->release(fd);
         ::close(fd);
     }
     fd = -1;
@@ -48,12 +47,12 @@ void DevicePort::detach()
 
 bool DevicePort::stillThere() const
 {
-    return fd < 0 || kind->stillAt(path, fd);
+    return fd < 0 || device.kind->stillAt(device.path, fd);
 }
 
 QString DevicePort::deviceName() const
 {
-    return kind->name(path);
+    return device.kind->name(device.path);
 }
 
 QString systemError(int error)

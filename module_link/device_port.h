@@ -37,10 +37,12 @@ protected:
     // until the first attach. kind must outlive the port.
     DevicePort(QByteArray path, const DeviceKind& kind);
 
-    // The kind of device to open at path now, asked at each attach; last: the kind it had before.
-    virtual const DeviceKind& kindAtPath(const DeviceKind& last) const { return last; }
-
-    const QByteArray path;
+    struct Device {
+        QByteArray path;
+        const DeviceKind* kind;
+    };
+    // The device to open now, asked at each attach; last: the one named before.
+    virtual Device deviceToOpen(const Device& last) { return last; }
 
 private:
     QString attach() final;
@@ -49,7 +51,7 @@ private:
     bool stillThere() const final;
     QString deviceName() const final;
 
-    const DeviceKind* kind;
+    Device device;
     int fd = -1; // the open device, or -1
 };
 

@@ -51,10 +51,15 @@ void LazyPort::tryAgainAtNextWrite()
 QString LazyPort::description() const
 {
     if (state == State::reached)
-        return QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du %1.").arg(deviceName());
+        return reachedSentence();
     if (problem.isEmpty())
         return QStringLiteral("Voyants à l'écran. Module attendu sur le %1 : "
                               "« Test de la liaison » le vérifie.")
             .arg(deviceName());
     return problem + QStringLiteral(" Les voyants s'allument seulement à l'écran.");
+}
+
+QString LazyPort::reachedSentence() const
+{
+    return QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du %1.").arg(deviceName());
 }

@@ -35,6 +35,8 @@ protected:
     // Whether the device held is still the one the port names. Some go without failing a write, such
     // as a file deleted while in use: they are looked at when an action begins.
     virtual bool stillThere() const { return true; }
+    // What the status line says while the device is reached.
+    virtual QString reachedSentence() const;
 
 private:
     bool reachAgain();

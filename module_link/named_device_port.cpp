@@ -56,7 +56,7 @@ NamedDevicePort::NamedDevicePort(const QByteArray& path)
 {
 }
 
-const DeviceKind& NamedDevicePort::kindAtPath(const DeviceKind& last) const
+DevicePort::Device NamedDevicePort::deviceToOpen(const Device& last)
 {
-    return kindAt(path, last);
+    return {last.path, &kindAt(last.path, *last.kind)};
 }

@@ -12,5 +12,5 @@ public:
 protected:
     // A terminal is a serial line, a ppdev device a parallel port, a FIFO or a file a byte stream;
     // while nothing is there, it keeps the kind it had, or the one its name suggests.
-    const DeviceKind& kindAtPath(const DeviceKind& last) const override;
+    Device deviceToOpen(const Device& last) override;
 };

@@ -21,7 +21,7 @@ QByteArray portArgument(int argc, const char* const* argv)
 
 #include "inpout_port.h"
 
-std::unique_ptr<Port> choosePort(const QByteArray&)
+std::unique_ptr<Port> choosePort(const QByteArray&, const QString&)
 {
     // Windows reaches the parallel port only through the port-access DLL.
     return std::make_unique<InpOutPort>();
@@ -29,14 +29,14 @@ std::unique_ptr<Port> choosePort(const QByteArray&)
 
 #else
 
+#include "first_module_port.h"
 #include "ftdi_port.h"
 #include "named_device_port.h"
-#include "ppdev_port.h"
 
-std::unique_ptr<Port> choosePort(const QByteArray& argument)
+std::unique_ptr<Port> choosePort(const QByteArray& argument, const QString& boardFolder)
 {
     if (argument.isEmpty())
-        return std::make_unique<PpdevPort>();
+        return std::make_unique<FirstModulePort>(PpdevPort::defaultPath, boardFolder);
     if (argument == "ftdi")
         return std::make_unique<FtdiPort>();
     return std::make_unique<NamedDevicePort>(argument);
