@@ -75,10 +75,10 @@ void addOptions(QCommandLineParser& parser, QtOptions qtOptions, QCommandLineOpt
 {
     parser.setApplicationDescription(
         QStringLiteral("Nombres binaires et codes des caractères sur les huit voyants du module VOYANTIX."));
-    // Qt's own help options are described in English only.
+    // Qt's own help and version options are described in English only, whatever the translation loaded.
     parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Afficher cette aide.")});
     parser.addOption({QStringLiteral("help-all"), QStringLiteral("Afficher cette aide et les options de Qt.")});
-    parser.addVersionOption();
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Afficher la version.")});
     parser.addOption({QStringLiteral("port"),
                       QStringLiteral("Périphérique du module : un port parallèle (/dev/parport1…), une carte série USB "
                                      "(/dev/ttyACM0, /dev/ttyUSB0…), « ftdi » pour le premier adaptateur FTDI FT232R "

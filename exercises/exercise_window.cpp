@@ -7,6 +7,7 @@
 #include "look.h"
 #include "module_dll.h"
 #include "seen_press.h"
+#include "spoken_text.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
@@ -37,6 +39,13 @@ QGroupBox* optionGroup(const QString& title, const auto& choices, QString (*titl
         column->addWidget(option);
         options.append(option);
     }
+    // Tab enters the group on its chosen option. Qt leaves Tab to the option the keys last reached, which
+    // is no longer the chosen one, or is disabled, once the window chooses another (a level the exercise
+    // does not offer).
+    QObject::connect(exclusive, &QButtonGroup::buttonToggled, group, [exclusive] {
+        for (QAbstractButton* option : exclusive->buttons())
+            option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    });
     options.front()->setChecked(true);
     return group;
 }
@@ -46,6 +55,14 @@ template <typename Value, std::size_t count>
 QRadioButton* optionOf(const QList<QRadioButton*>& options, const std::array<Value, count>& values, Value value)
 {
     return options[std::ranges::find(values, value) - values.begin()];
+}
+
+// Shows text on label, and gives a screen reader, which reads a label by its name, the same words with their
+// bits said one by one: an empty text clears both.
+void showText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setAccessibleName(spokenText(text));
 }
 
 QLabel* largeLabel(const QString& name)
@@ -185,7 +202,7 @@ void ExerciseWindow::commencer_Click()
     session.start(chosenSetup());
     if (!session.isUnderWay())
         return;
-    ui.verdict->clear();
+    showText(ui.verdict, {});
     ui.niveauSuivant->hide();
     if (session.asksToLight())
         ui.voyantsExercice->setFocus();
@@ -201,6 +218,7 @@ void ExerciseWindow::valider_Click()
     if (!session.isUnderWay())
         return;
     const bool typed = !session.asksToLight();
+    const QScopedValueRollback answering(judging, true);
     const std::optional<Feedback> feedback = session.answer(ui.reponse->text());
     if (!feedback) {
         // Not an answer: nothing is counted, the question stays.
@@ -214,9 +232,12 @@ void ExerciseWindow::valider_Click()
     }
     ui.reponse->clear();
     const QString verdictText = QStringLiteral("%1 : %2").arg(feedback->verdict, feedback->explanation);
-    // The next question is said with the verdict, as one announcement would cut the other short.
-    const QString next = session.asksToLight() ? ui.question->text() : spokenLeds();
-    say(verdictText, session.isUnderWay() ? verdictText + u' ' + next : verdictText);
+    // The next question, or the series' result, is said with the verdict: Orca reads an announcement when
+    // it comes to it, so a second one made at once would take the place of the first.
+    const QString next = !session.isUnderWay() ? resultSaid()
+        : session.asksToLight()                ? ui.question->text()
+                                               : spokenLeds();
+    say(verdictText, verdictText + u' ' + next);
 }
 
 QString ExerciseWindow::spokenLeds() const
@@ -243,19 +264,17 @@ void ExerciseWindow::showSeries()
     const bool underWay = session.isUnderWay();
     const bool typed = underWay && !session.asksToLight();
     if (underWay) {
-        ui.question->setText(session.current()->prompt());
+        showText(ui.question, session.current()->prompt());
     } else if (!session.current()) {
         // Nothing played yet, or a series left: nothing of it stays on show.
-        ui.question->setText(QStringLiteral("Choisissez un exercice, un niveau et une série, puis « Commencer »."));
-        ui.verdict->clear();
+        showText(ui.question, QStringLiteral("Choisissez un exercice, un niveau et une série, puis « Commencer »."));
+        showText(ui.verdict, {});
     }
     ui.reponse->setEnabled(typed);
     ui.reponse->setVisible(!session.asksToLight());
     ui.reponseCaption->setVisible(!session.asksToLight());
     ui.valider->setEnabled(underWay);
-    ui.score->setText(session.current() ? session.scoreText() : QStringLiteral("Score : aucune série pour l'instant"));
-    ui.score->setAccessibleName(ui.score->text());
-    ui.question->setAccessibleName(ui.question->text());
+    showText(ui.score, session.current() ? session.scoreText() : QStringLiteral("Score : aucune série pour l'instant"));
     showBest();
 }
 
@@ -268,21 +287,28 @@ void ExerciseWindow::showBest()
 
 void ExerciseWindow::showResult(const SeriesResult& result, bool newBest)
 {
-    ui.question->setText(newBest ? QStringLiteral("Série terminée : %1. nouveau meilleur score !").arg(result.text())
-                                 : QStringLiteral("Série terminée : %1.").arg(result.text()));
-    ui.question->setAccessibleName(ui.question->text());
+    showText(ui.question,
+             newBest ? QStringLiteral("Série terminée : %1. nouveau meilleur score !").arg(result.text())
+                     : QStringLiteral("Série terminée : %1.").arg(result.text()));
     if (const std::optional<Level> next = session.current()->offeredLevel()) {
         ui.niveauSuivant->setText(QStringLiteral("Passer au niveau %1").arg(levelTitle(*next)));
         ui.niveauSuivant->show();
     }
-    announcer->announce(QStringLiteral("Exercices"), ui.question->text());
+    // The answer that ends a series says the result with its verdict.
+    if (!judging)
+        announcer->announce(QStringLiteral("Exercices"), resultSaid());
     ui.commencer->setFocus();
+}
+
+QString ExerciseWindow::resultSaid() const
+{
+    return ui.niveauSuivant->isHidden() ? ui.question->text()
+                                        : QStringLiteral("%1 %2.").arg(ui.question->text(), ui.niveauSuivant->text());
 }
 
 void ExerciseWindow::say(const QString& text, const QString& spoken)
 {
-    ui.verdict->setText(text);
-    ui.verdict->setAccessibleName(text);
+    showText(ui.verdict, text);
     announcer->announce(QStringLiteral("Réponse"), spoken);
 }
 

@@ -60,6 +60,8 @@ private:
     void showSeries();
     void showBest();
     void showResult(const SeriesResult& result, bool newBest);
+    // The end of a series as a screen reader hears it: the result, and the next level where one is earned.
+    QString resultSaid() const;
     // Shows the verdict or a hint, and has a screen reader say spoken wherever its focus is.
     void say(const QString& text, const QString& spoken);
     // The LEDs of a question to read, as a screen reader is told them: bits alone.
@@ -68,4 +70,5 @@ private:
     ExerciseSession& session;
     ExerciseControls ui;
     Announcer* announcer = nullptr;
+    bool judging = false; // while an answer is judged, which may end the series
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "announcer.h"
 
+#include "spoken_text.h"
+
 #include <QAccessibleWidget>
 
 namespace {
@@ -27,8 +29,8 @@ void Announcer::announce(const QString& what, const QString& reading)
 {
     if (reading.isEmpty())
         return;
-    setAccessibleName(what);
-    setAccessibleDescription(reading);
+    setAccessibleName(spokenText(what));
+    setAccessibleDescription(spokenText(reading));
     // Orca reads a notification that shows as "notification, its name, its description".
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);

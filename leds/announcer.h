@@ -11,6 +11,6 @@ class Announcer : public QWidget {
 public:
     explicit Announcer(QWidget* window);
 
-    // Has "what, reading" spoken; an empty reading is not said.
+    // Has "what, reading" spoken, bits digit by digit; an empty reading is not said.
     void announce(const QString& what, const QString& reading);
 };

@@ -2,6 +2,7 @@
 #include "led_strip.h"
 
 #include "led_columns.h"
+#include "spoken_text.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -109,7 +110,7 @@ void LedStrip::setNumberSpoken(bool spoken)
 
 void LedStrip::showReading()
 {
-    const QString now = reading();
+    const QString now = spokenText(reading());
     setAccessibleDescription(now);
     QAccessibleValueChangeEvent changed(this, now);
     QAccessible::updateAccessibility(&changed);

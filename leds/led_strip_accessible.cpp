@@ -75,7 +75,7 @@ private:
 };
 
 // The strip: a read-only text whose value is the byte shown, holding the eight LEDs. Orca
-// reads a label by its text, so the text is the strip's name and reading: "Voyants : 00001100, 12".
+// reads a label by its text, so the text is the strip's name with its reading: "Voyants : 0 0 0 0 1 1 0 0, 12".
 class AccessibleLedStrip : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleLedStrip(LedStrip* strip)
@@ -100,6 +100,10 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
+        // Tab to the LEDs and Orca's Where Am I say their name: it holds the reading, which during an
+        // exercise is the question itself.
+        if (kind == QAccessible::Name)
+            return QStringLiteral("%1 : %2").arg(QAccessibleWidget::text(kind), strip()->accessibleDescription());
         return QAccessibleWidget::text(kind == QAccessible::Value ? QAccessible::Description : kind);
     }
 
@@ -165,10 +169,7 @@ public:
 
 private:
     LedStrip* strip() const { return static_cast<LedStrip*>(widget()); }
-    QString shownText() const
-    {
-        return QStringLiteral("%1 : %2").arg(text(QAccessible::Name), text(QAccessible::Description));
-    }
+    QString shownText() const { return text(QAccessible::Name); }
 
     mutable std::array<QAccessible::Id, ledCount> ledIds{};
 };

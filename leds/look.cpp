@@ -38,7 +38,8 @@ void setUpAppearance(QApplication& app)
 void installQtTexts(QCoreApplication& app)
 {
     auto* qtTexts = new QTranslator(&app);
-    if (qtTexts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+    // The program speaks French on any machine: Qt's own texts ("Usage:", the text box's menu) with it.
+    if (qtTexts->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qtTexts);
 }

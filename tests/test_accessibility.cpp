@@ -5,8 +5,10 @@
 #include "layout_table.h"
 #include "led_strip.h"
 #include "led_window.h"
+#include "spoken_bits.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -74,7 +76,7 @@ void AccessibilityTest::names_data()
     QTest::newRow("codes") << FormControl(&Form1Controls::Label6) << "Codes des caractères";
     QTest::newRow("rules") << FormControl(&Form1Controls::Text4) << "Règles du jeu";
     QTest::newRow("word") << FormControl(&Form1Controls::Text5) << "Votre mot";
-    QTest::newRow("leds") << FormControl(&Form1Controls::voyants) << "Voyants";
+    QTest::newRow("leds") << FormControl(&Form1Controls::voyants) << "Voyants : 0 0 0 0 0 0 0 0, 0";
 }
 // clang-format on
 
@@ -90,8 +92,12 @@ void AccessibilityTest::names()
 void AccessibilityTest::everyControlIsNamed()
 {
     FormFixture f;
-    for (QWidget* widget : f.form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* widget : f.form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        // A hidden label with nothing to show, such as the value while it is not asked for, has nothing to name.
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->isHidden() && label->text().isEmpty())
+            continue;
         QVERIFY2(!accessibleName(widget).isEmpty(), qPrintable(widget->objectName()));
+    }
 }
 
 // LEDs that assistive technology cannot read, or reads stale after a write.
@@ -104,9 +110,9 @@ void AccessibilityTest::ledsTellTheirState()
     QStringList readDuringHold;
     f.clock.duringHold = [&] { readDuringHold.append(reader->text(QAccessible::Value)); };
     f.click(f.ui().Test);
-    QCOMPARE(readDuringHold, QStringList{"11111111, 255"});
-    QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("00000000, 0"));
-    QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("00000000, 0"));
+    QCOMPARE(readDuringHold, QStringList{"1 1 1 1 1 1 1 1, 255"});
+    QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("0 0 0 0 0 0 0 0, 0"));
+    QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("0 0 0 0 0 0 0 0, 0"));
 }
 
 // Codes shown on screen that a screen reader, hearing the box's purpose, never reaches.
@@ -126,9 +132,9 @@ void AccessibilityTest::codesAreRead()
 void AccessibilityTest::readingsWhereOrcaReadsThem()
 {
     FormFixture f;
-    QCOMPARE(shownText(f.leds()), QStringLiteral("Voyants : 00000000, 0"));
+    QCOMPARE(shownText(f.leds()), QStringLiteral("Voyants : 0 0 0 0 0 0 0 0, 0"));
     f.module.writeByte(12);
-    QCOMPARE(shownText(f.leds()), QStringLiteral("Voyants : 00001100, 12"));
+    QCOMPARE(shownText(f.leds()), QStringLiteral("Voyants : 0 0 0 0 1 1 0 0, 12"));
     f.click(f.ui().Command4);
     f.ui().Text3->setText(QStringLiteral("Léa"));
     f.click(f.ui().Command8);
@@ -143,11 +149,11 @@ void AccessibilityTest::changesAreAnnounced_data()
     QTest::addColumn<FormControls>("clicks");
     QTest::addColumn<QStringList>("saidDuringHolds");
     QTest::addColumn<QString>("saidLast");
-    QTest::newRow("link test") << FormControls{&Form1Controls::Test} << QStringList{"Voyants: 11111111, 255"}
-                               << "Voyants: 00000000, 0";
+    QTest::newRow("link test") << FormControls{&Form1Controls::Test} << QStringList{"Voyants: 1 1 1 1 1 1 1 1, 255"}
+                               << "Voyants: 0 0 0 0 0 0 0 0, 0";
     QTest::newRow("count of 2") << FormControls{&Form1Controls::Command2, &Form1Controls::Command7}
-                                << QStringList{"Voyants: 00000001, 1", "Voyants: 00000010, 2"}
-                                << "Voyants: 00000010, 2";
+                                << QStringList{"Voyants: 0 0 0 0 0 0 0 1, 1", "Voyants: 0 0 0 0 0 0 1 0, 2"}
+                                << "Voyants: 0 0 0 0 0 0 1 0, 2";
     QTest::newRow("codes") << FormControls{&Form1Controls::Command4, &Form1Controls::Command8} << QStringList{}
                            << "Codes des caractères: 76 233 97";
 }
@@ -180,16 +186,16 @@ void AccessibilityTest::gameSaysOnlyTheBits()
     QVERIFY(large);
     f.clickInTurn({f.ui().Command5, f.ui().Command11});
     const int code = f.form.game().solution().at(0).unicode();
-    const QString bits = QStringLiteral("%1").arg(code, 8, 2, QLatin1Char('0'));
+    const QString bits = spokenBits(code);
     QStringList readDuringHold;
     f.clock.duringHold = [&] { readDuringHold << shownText(f.leds()) << lastAnnounced(f) << shownText(large); };
     f.click(f.ui().Command12);
     QCOMPARE(readDuringHold, (QStringList{"Voyants : " + bits, "Voyants: " + bits, "Voyants : " + bits}));
-    QCOMPARE(lastAnnounced(f), QStringLiteral("Voyants: 00000000"));
+    QCOMPARE(lastAnnounced(f), QStringLiteral("Voyants: 0 0 0 0 0 0 0 0"));
     f.clickInTurn({f.ui().Command13, f.ui().Command14, f.ui().Command15});
     f.ui().Text5->setText(QStringLiteral("abcd"));
     QVERIFY(answerMessageBox([&] { f.click(f.ui().Command16); }, [](QMessageBox& box) { box.accept(); }));
-    QCOMPARE(shownText(f.leds()), QStringLiteral("Voyants : 00000000, 0")); // the number again after the game
+    QCOMPARE(shownText(f.leds()), QStringLiteral("Voyants : 0 0 0 0 0 0 0 0, 0")); // the number again after the game
 }
 
 // A count that cannot be set up or started without the mouse.

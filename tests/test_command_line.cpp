@@ -8,6 +8,8 @@ class CommandLineTest : public QObject {
 private slots:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
+    void helpHasNoEnglish_data();
+    void helpHasNoEnglish();
     void refusedWithoutADisplay_data();
     void refusedWithoutADisplay();
 };
@@ -20,11 +22,11 @@ struct Run {
     QString errors;
 };
 
-// The built program with an empty environment but the pupil's language: no display, no Qt platform chosen.
-Run runWithoutADisplay(const QStringList& arguments)
+// The built program with an empty environment but the language: no display, no Qt platform chosen.
+Run runWithoutADisplay(const QStringList& arguments, const QString& language = QStringLiteral("fr_FR.UTF-8"))
 {
     QProcessEnvironment noDisplay;
-    noDisplay.insert(QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8"));
+    noDisplay.insert(QStringLiteral("LANG"), language);
     QProcess voyantix;
     voyantix.setProcessEnvironment(noDisplay);
     voyantix.start(QStringLiteral(VOYANTIX_BINARY), arguments);
@@ -46,8 +48,12 @@ void CommandLineTest::answersWithoutADisplay_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("printed");
     QTest::newRow("help") << QStringList{"--help"}
-                          << QStringList{"Utilisation : ", "Nombres binaires et codes des caractères",
-                                         "Options :", "Afficher les informations de version.", "--port <périphérique>"};
+                          << QStringList{"Utilisation : ",
+                                         "Nombres binaires et codes des caractères",
+                                         "Options :",
+                                         "-v, --version",
+                                         "Afficher la version.",
+                                         "--port <périphérique>"};
     QTest::newRow("help-all") << QStringList{"--help-all"}
                               << QStringList{"Utilisation : ", "--port <périphérique>", "--platform <", "--style <",
                                              "--display <"};
@@ -67,6 +73,30 @@ void CommandLineTest::answersWithoutADisplay()
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
     for (const QString& text : printed)
         QVERIFY2(run.output.contains(text), qPrintable(run.output));
+}
+
+// A line of Qt's own help left in English (its version option's "Displays version information."), in a French
+// session or on a machine set to another language: the program speaks only French.
+void CommandLineTest::helpHasNoEnglish_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("help, French") << QStringList{"--help"} << "fr_FR.UTF-8";
+    QTest::newRow("help-all, French") << QStringList{"--help-all"} << "fr_FR.UTF-8";
+    QTest::newRow("help, no language set") << QStringList{"--help"} << "C.UTF-8";
+}
+
+void CommandLineTest::helpHasNoEnglish()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    const Run run = runWithoutADisplay(arguments, language);
+    QCOMPARE(run.exitCode, 0);
+    // Words of Qt's English help texts.
+    static const QRegularExpression english(
+        QStringLiteral("\\b(Usage|Arguments|Displays|information)\\b|Options:"));
+    for (const QString& line : run.output.split(u'\n'))
+        QVERIFY2(!english.match(line).hasMatch(), qPrintable(line));
 }
 
 // A wrong command line that aborts on the missing display instead of saying what is wrong, or an

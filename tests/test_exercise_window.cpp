@@ -7,6 +7,7 @@
 #include "form_fixture.h"
 #include "led_strip.h"
 #include "led_window.h"
+#include "spoken_bits.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(ExerciseKind)
+Q_DECLARE_METATYPE(SeriesSort)
 
 class ExerciseWindowTest : public QObject {
     Q_OBJECT
@@ -33,6 +35,14 @@ private slots:
     void noAnswerIsAnAnswer();
     void answerNeverGivenAway_data();
     void answerNeverGivenAway();
+    void ledsSayTheQuestion_data();
+    void ledsSayTheQuestion();
+    void noVerdictLeftForScreenReader_data();
+    void noVerdictLeftForScreenReader();
+    void endOfSeriesSaidInFull_data();
+    void endOfSeriesSaidInFull();
+    void tabEntersEachGroupOnItsChoice_data();
+    void tabEntersEachGroupOnItsChoice();
     void questionKeepsTheModule_data();
     void questionKeepsTheModule();
     void timedSeriesEndsAtSixtySeconds();
@@ -115,6 +125,7 @@ void ExerciseWindowTest::everyControlNamed()
     FormFixture f;
     ExerciseWindow* window = openExercises(f);
     window->controls().commencer->click();
+    const QString leds = QStringLiteral("Voyants : ") + spokenBits(f.port->bytes().last());
     QStringList names;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (widget->focusPolicy() == Qt::NoFocus || !widget->isVisible())
@@ -125,7 +136,7 @@ void ExerciseWindowTest::everyControlNamed()
     }
     QCOMPARE(names,
              (QStringList{"Lire le nombre", "Allumer le nombre", "Lire le caractère", "4 bits (0 à 15)",
-                          "6 bits (0 à 63)", "8 bits (0 à 255)", "10 questions", "60 secondes", "Commencer", "Voyants",
+                          "6 bits (0 à 63)", "8 bits (0 à 255)", "10 questions", "60 secondes", "Commencer", leds,
                           "Réponse", "Valider"}));
 }
 
@@ -142,7 +153,7 @@ void ExerciseWindowTest::seriesByTheKeys()
     for (int question = 0; question < questionsInSeries; ++question) {
         asked.append(f.port->bytes().last());
         // A screen reader hears each question's bits, also those of a byte already lit, and never its number.
-        QVERIFY(announced(window).endsWith(QStringLiteral("Voyants : %1.").arg(asked.last(), 8, 2, QLatin1Char('0'))));
+        QVERIFY(announced(window).endsWith(QStringLiteral("Voyants : %1.").arg(spokenBits(asked.last()))));
         QTest::keyClicks(QApplication::focusWidget(), QString::number(asked.last()));
         press(Qt::Key_Return);
         QVERIFY(window->controls().verdict->text().startsWith(QStringLiteral("Juste : ")));
@@ -259,7 +270,9 @@ void ExerciseWindowTest::answerNeverGivenAway()
     for (QWidget* top : windows) {
         QVERIFY(!top->windowTitle().contains(number));
         for (QWidget* widget : top->findChildren<QWidget*>()) {
-            const QString said = widget->accessibleName() + u'|' + widget->accessibleDescription() + u'|'
+            // As AT-SPI gives them, a hidden label's too: a label without a name of its own is named by its text.
+            QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+            const QString said = reader->text(QAccessible::Name) + u'|' + reader->text(QAccessible::Description) + u'|'
                 + widget->toolTip() + u'|' + widget->whatsThis();
             QVERIFY2(!givenAway.match(said).hasMatch(), qPrintable(widget->objectName() + QStringLiteral(": ") + said));
             if (auto* label = qobject_cast<QLabel*>(widget); label && label->isVisible())
@@ -272,6 +285,121 @@ void ExerciseWindowTest::answerNeverGivenAway()
     window->close();
     QVERIFY(readout->isVisible());
     QCOMPARE(f.leds()->reading(), QStringLiteral("%1, %2").arg(asked, 8, 2, QLatin1Char('0')).arg(asked));
+}
+
+// LEDs that Tab or Orca's Where Am I name without their bits, so that a question missed cannot be heard again.
+void ExerciseWindowTest::ledsSayTheQuestion_data()
+{
+    QTest::addColumn<ExerciseKind>("kind");
+    QTest::newRow("read the number") << ExerciseKind::ReadNumber;
+    QTest::newRow("read the character") << ExerciseKind::ReadCharacter;
+}
+
+void ExerciseWindowTest::ledsSayTheQuestion()
+{
+    QFETCH(ExerciseKind, kind);
+    FormFixture f;
+    ExerciseWindow* window = openExercises(f, {kind, Level::EightBits});
+    window->controls().commencer->click();
+    const QString question = QStringLiteral("Voyants : ") + spokenBits(f.port->bytes().last());
+    for (LedStrip* strip : {window->leds(), f.leds()})
+        QCOMPARE(QAccessible::queryAccessibleInterface(strip)->text(QAccessible::Name), question);
+}
+
+// A verdict cleared from the screen that a screen reader still reads from the last series.
+void ExerciseWindowTest::noVerdictLeftForScreenReader_data()
+{
+    QTest::addColumn<bool>("reopened");
+    QTest::newRow("started again") << false;
+    QTest::newRow("window closed and opened again") << true;
+}
+
+void ExerciseWindowTest::noVerdictLeftForScreenReader()
+{
+    QFETCH(bool, reopened);
+    FormFixture f;
+    ExerciseWindow* window = openExercises(f);
+    window->controls().commencer->click();
+    typeAnswer(window, QString::number((f.port->bytes().last() + 1) % 16));
+    QVERIFY(window->controls().verdict->text().startsWith(QStringLiteral("Faux : ")));
+    if (reopened) {
+        window->close();
+        window = openExercises(f);
+    } else {
+        window->controls().commencer->click();
+    }
+    QCOMPARE(window->controls().verdict->text(), QString());
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->controls().verdict)->text(QAccessible::Name), QString());
+}
+
+// The end of a series unheard: the result and the next level said at the same moment as the last verdict,
+// which took their place.
+void ExerciseWindowTest::endOfSeriesSaidInFull_data()
+{
+    QTest::addColumn<SeriesSort>("sort");
+    QTest::addColumn<QString>("saidFirst");
+    QTest::newRow("ended by the last answer") << SeriesSort::TenQuestions << "Juste : ";
+    QTest::newRow("ended by the time") << SeriesSort::SixtySeconds << "Série terminée : ";
+}
+
+void ExerciseWindowTest::endOfSeriesSaidInFull()
+{
+    QFETCH(SeriesSort, sort);
+    QFETCH(QString, saidFirst);
+    FormFixture f;
+    ExerciseWindow* window = openExercises(f, {sort});
+    window->controls().commencer->click();
+    // Every answer right, so that the next level is earned; or the time runs out before the tenth.
+    for (int question = 0; question < questionsInSeries && f.form.exerciseSession()->isUnderWay(); ++question) {
+        if (sort == SeriesSort::SixtySeconds && question == questionsInSeries - 1) {
+            f.clock.advance(seriesDuration);
+            f.form.exerciseSession()->timePassed();
+        } else {
+            typeAnswer(window, QString::number(f.port->bytes().last()));
+        }
+    }
+    QVERIFY(!f.form.exerciseSession()->isUnderWay());
+    const QString said = announced(window);
+    QVERIFY2(said.startsWith(saidFirst), qPrintable(said));
+    QVERIFY2(said.contains(window->controls().question->text() + QStringLiteral(" Passer au niveau 6 bits (0 à 63).")),
+             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("nouveau meilleur score")), qPrintable(said));
+}
+
+// Tab that skips a group of options, or enters it on an option that is not the chosen one, after the exercise
+// was changed by the arrow keys and the level with it.
+void ExerciseWindowTest::tabEntersEachGroupOnItsChoice_data()
+{
+    QTest::addColumn<QList<int>>("exerciseKeys");
+    QTest::newRow("as opened") << QList<int>{};
+    QTest::newRow("exercise changed by the arrows") << QList<int>{Qt::Key_Down, Qt::Key_Down};
+    QTest::newRow("exercise changed there and back") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up};
+}
+
+void ExerciseWindowTest::tabEntersEachGroupOnItsChoice()
+{
+    QFETCH(QList<int>, exerciseKeys);
+    FormFixture f;
+    ExerciseWindow* window = openExercises(f);
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    const ExerciseControls& ui = window->controls();
+    const auto chosen = [](const QList<QRadioButton*>& options) {
+        return *std::ranges::find_if(options, &QRadioButton::isChecked);
+    };
+    // The pupil first goes through the groups with Tab, then back to the exercise.
+    ui.kinds.front()->setFocus(Qt::TabFocusReason);
+    pressTab(2);
+    chosen(ui.kinds)->setFocus(Qt::BacktabFocusReason);
+    for (const int key : exerciseKeys)
+        press(key);
+    QCOMPARE(focused(), chosen(ui.kinds));
+    pressTab(1);
+    QCOMPARE(focused(), chosen(ui.levels));
+    pressTab(1);
+    QCOMPARE(focused(), chosen(ui.sorts));
+    press(Qt::Key_Return); // the series starts at the options shown as chosen
+    QCOMPARE(f.form.exerciseSession()->current()->setup().level, allLevels[ui.levels.indexOf(chosen(ui.levels))]);
 }
 
 // An activity of the main window writing over the question, or the pupil's own LED switch refused when

@@ -24,13 +24,12 @@ ValueReadout::ValueReadout(QLabel* readout, QCheckBox* choice, KeptChoice kept, 
         showOrHide();
     });
     setValue(0);
-    showOrHide();
 }
 
 void ValueReadout::setValue(std::uint8_t value)
 {
-    readout->setText(valueReadout(value));
-    tellShownText();
+    this->value = value;
+    showOrHide();
 }
 
 void ValueReadout::setAnswerHidden(bool hidden)
@@ -41,7 +40,7 @@ void ValueReadout::setAnswerHidden(bool hidden)
 
 QString ValueReadout::shownText() const
 {
-    return isShown() ? readout->text() : QString();
+    return readout->text();
 }
 
 bool ValueReadout::isShown() const
@@ -51,6 +50,8 @@ bool ValueReadout::isShown() const
 
 void ValueReadout::showOrHide()
 {
+    // A hidden label keeps no text: a screen reader reads the accessibility tree, which holds hidden labels too.
+    readout->setText(isShown() ? valueReadout(value) : QString());
     readout->setVisible(isShown());
     tellShownText();
 }

@@ -39,6 +39,7 @@ private:
     QLabel* readout;
     QCheckBox* choice;
     KeptChoice kept;
+    std::uint8_t value = 0;
     bool answerHidden = false;
     QString lastShown;
 };

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the real Orca says of the real window, read from the speech it logs: the LEDs of the link
 test and of "Numération", and a question of "Lire le nombre" said as bits alone, then its verdict
-with the explanation.
+with the explanation, every byte's bits sent to the voice as separate digits; the series played to its
+end, whose last verdict is said with the result and the next level.
 A wrong answer is given too, so every run also shows the verdict's check can fail. Usage: ORCA_LOG
 BINARY, inside the bus and on the display Orca runs on (scripts/check-orca)."""
 import os
@@ -11,9 +12,11 @@ import subprocess
 import sys
 import tempfile
 
-from window_through_atspi import Window, check, named_in, press, wait_for, wait_for_window
+from window_through_atspi import Window, bits, check, named_in, press, wait_for, wait_for_window
 
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)?\{")
+# Eight bits joined, which a French voice reads as one number ("dix millions").
+JOINED_BITS = re.compile(r"(?<![0-9])[01]{8}(?![0-9])")
 
 
 class OrcaSpeech:
@@ -54,21 +57,23 @@ def main():
             speech = OrcaSpeech(orca_log)
             link_test(Window(application), speech)
             light_above_four_bits(Window(application), speech)
-            verdict = read_a_number(application, speech, written)
+            verdict, result = read_a_number(application, speech, written)
+            check("bits sent to the voice joined, as one number", JOINED_BITS.search(" / ".join(speech.said())), None)
         finally:
             program.terminate()
             program.wait(10)
     print("PASS: Orca says the LEDs of the link test and of \"Numération\", a question's bits without its number,"
-          f" and \"{verdict}\"; a wrong answer is said \"Faux\"")
+          f" and \"{verdict}\", every bit as a digit; a wrong answer is said \"Faux\"; the series ends with"
+          f" \"{result}\"")
 
 
 def link_test(window, speech):
     """The link test lights 255, then 0: Orca says both as the LEDs' notification."""
     speech.mark()
     window.press("Test de la liaison")
-    speech.wait_to_hear("the LEDs at 255", r"Voyants\W+11111111, 255\b")
+    speech.wait_to_hear("the LEDs at 255", rf"Voyants\W+{bits(255)}, 255\b")
     # The end of the link test, so that "Exercices" is not pressed during it.
-    speech.wait_to_hear("the LEDs back at 0", r"Voyants\W+00000000, 0\b")
+    speech.wait_to_hear("the LEDs back at 0", rf"Voyants\W+{bits(0)}, 0\b")
 
 
 def light_above_four_bits(window, speech):
@@ -78,7 +83,7 @@ def light_above_four_bits(window, speech):
     window.press("Numération")
     window.edit("Nombre à afficher", "200")
     window.press("Envoi")
-    speech.wait_to_hear("the LEDs at 200", r"Voyants\W+11001000, 200\b")
+    speech.wait_to_hear("the LEDs at 200", rf"Voyants\W+{bits(200)}, 200\b")
 
 
 def read_a_number(application, speech, written):
@@ -92,7 +97,7 @@ def read_a_number(application, speech, written):
     press(named_in(exercises, "Commencer"))
     wait_for("the first question's byte on the port", lambda: len(written()) > before)
     asked = written()[-1]
-    speech.wait_to_hear(f"the question's bits {asked:08b}", rf"\b{asked:08b}\b")
+    speech.wait_to_hear(f"the question's bits {asked:08b}", rf"\b{bits(asked)}\b")
     question = speech.wait_to_hear("the question", r"Tapez-le en décimal")
     # Until the pupil answers, only the bits are said: the number would give the answer away.
     check(f"the number {asked} said with the question (Orca said: {question!r})",
@@ -106,7 +111,20 @@ def read_a_number(application, speech, written):
     wrong = answer(exercises, speech, second, (second + 1) % 256, "Faux")
     check("\"Juste\" heard after a wrong answer", re.search(verdict_said("Juste", second), wrong), None)
     check("the number unseen in a verdict that says it", bool(re.search(number_in_words(second), wrong)), True)
-    return re.search(verdict_said("Juste", asked), said).group(1)
+    return re.search(verdict_said("Juste", asked), said).group(1), play_to_the_end(exercises, speech, written, before)
+
+
+def play_to_the_end(exercises, speech, written, before):
+    """Answers the eight questions left right: the last verdict must come with the series' result and the
+    level it earns, in one announcement that nothing said at the same moment takes the place of."""
+    for question in range(3, 11):
+        wait_for(f"question {question}'s byte on the port", lambda: len(written()) >= before + question)
+        asked = written()[-1]
+        speech.mark()
+        answer(exercises, speech, asked, asked, "Juste")
+    end = speech.wait_to_hear("the end of the series", verdict_said("Juste", asked)
+                              + r"\W+(Série terminée : 9 sur 10[^/]*Passer au niveau 6 bits \(0 à 63\)\.)")
+    return re.search(r"Série terminée[^/]*\.", end).group()
 
 
 def answer(exercises, speech, asked, given, verdict):
@@ -119,7 +137,7 @@ def answer(exercises, speech, asked, given, verdict):
 
 def verdict_said(verdict, asked):
     """The verdict and its explanation, "Juste : 37 = 32 + 4 + 1 = 00100101", as the notification "Réponse"."""
-    return rf"Réponse\W+({verdict} : {asked} = (?:[0-9+ ]+ = )?{asked:08b})"
+    return rf"Réponse\W+({verdict} : {asked} = (?:[0-9+ ]+ = )?{bits(asked)})"
 
 
 def number_in_words(number):

@@ -76,8 +76,21 @@ class Window:
         self.named(name).queryEditableText().setTextContents(text)
 
     def text_of(self, name):
-        text = self.named(name).queryText()
-        return text.getText(0, text.characterCount)
+        return text_in(self.named(name))
+
+    def leds_text(self):
+        # The LEDs' name holds their reading, as their text does: "Voyants : 0 0 0 0 1 1 0 0, 12".
+        return text_in(next(child for child in self.frame if child.name.startswith("Voyants : ")))
+
+
+def text_in(accessible):
+    text = accessible.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def bits(byte):
+    """A byte's bits as a screen reader must get them, one digit at a time: "1 0 0 0 0 0 0 0"."""
+    return " ".join(f"{byte:08b}")
 
 
 def main():
@@ -143,9 +156,9 @@ def run(window, written):
     check("bytes written", list(written()), list(range(1, COUNT + 1)))
     check("shown \"Envoi\" buttons after presses during the count", window.shown_envoi(), [False, True, False])
     check("number box after an edit during the count", window.text_of("Nombre à afficher"), number_before)
-    check("LEDs' text after the count", window.text_of("Voyants"), f"Voyants : {COUNT:08b}, {COUNT}")
+    check("LEDs' text after the count", window.leds_text(), f"Voyants : {bits(COUNT)}, {COUNT}")
     check("announcements during the count", len(announcements.said), COUNT)
-    check("last announcement", announcements.said[-1], f"Voyants: {COUNT:08b}, {COUNT}")
+    check("last announcement", announcements.said[-1], f"Voyants: {bits(COUNT)}, {COUNT}")
 
     # The same presses once the count is over do work, so the checks above are not met by default.
     window.press("Chenillard")
@@ -171,7 +184,8 @@ def stop_a_count(window, written):
     check("bytes after \"Arrêter\"", len(written()), stopped_at)
     check("second count stopped short", len(second_count) < COUNT, True)
     check("second count's bytes", second_count, list(range(1, len(second_count) + 1)))
-    check("LEDs' text after the stop", window.text_of("Voyants"), f"Voyants : {second_count[-1]:08b}, {second_count[-1]}")
+    check("LEDs' text after the stop", window.leds_text(),
+          f"Voyants : {bits(second_count[-1])}, {second_count[-1]}")
 
 
 def descendant(root, predicate):
