@@ -378,7 +378,7 @@ void OnScreenModuleTest::ledsShowEveryByte()
     f.click(f.ui().Test);
     QCOMPARE(duringHold, QList<int>{255});
     QCOMPARE(leds->value(), 0);
-    QCOMPARE(leds->accessibleDescription(), QStringLiteral("00000000, 0"));
+    QCOMPARE(leds->accessibleDescription(), QStringLiteral("0 0 0 0 0 0 0 0, 0"));
 }
 
 // An LED left as it was on screen after its bit changed: the strip repaints only what changes.
