@@ -43,6 +43,7 @@ private slots:
     void finEndsASeries();
     void startingTakesTheModule_data();
     void startingTakesTheModule();
+    void closedWindowTakesNoPress();
 };
 
 namespace {
@@ -463,6 +464,27 @@ void ExerciseWindowTest::startingTakesTheModule()
     QVERIFY(!f.module.player().isPlaying());
     for (QWidget* mode : f.widgets(modeButtons))
         QVERIFY2(mode->isVisible(), qPrintable(mode->objectName()));
+}
+
+// A screen reader's press on a control of the closed exercises' window starting a series that nobody
+// sees, and shutting the main window's activities until the exercises are opened again.
+void ExerciseWindowTest::closedWindowTakesNoPress()
+{
+    FormFixture f;
+    ExerciseWindow* window = openExercises(f);
+    window->close();
+    for (QWidget* control : {static_cast<QWidget*>(window->controls().commencer),
+                             static_cast<QWidget*>(window->controls().valider), static_cast<QWidget*>(window->leds())})
+        QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    // A button pressed this way clicks itself a moment later, as if pushed in and let go.
+    QTest::qWait(250);
+    QVERIFY(f.port->writes.isEmpty());
+    QVERIFY(!f.form.exerciseSession()->isUnderWay());
+    f.click(f.ui().Command2);
+    f.ui().Text2->setText(QStringLiteral("3"));
+    f.click(f.ui().Command7);
+    QCOMPARE(f.port->bytes(), (QList<int>{1, 2, 3}));
 }
 
 QTEST_MAIN(ExerciseWindowTest)
