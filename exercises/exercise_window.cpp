@@ -268,7 +268,7 @@ void ExerciseWindow::showBest()
 
 void ExerciseWindow::showResult(const SeriesResult& result, bool newBest)
 {
-    ui.question->setText(newBest ? QStringLiteral("Série terminée : %1. nouveau meilleur score !").arg(result.text())
+    ui.question->setText(newBest ? QStringLiteral("Série terminée : %1. Nouveau meilleur score !").arg(result.text())
                                  : QStringLiteral("Série terminée : %1.").arg(result.text()));
     ui.question->setAccessibleName(ui.question->text());
     if (const std::optional<Level> next = session.current()->offeredLevel()) {

@@ -149,7 +149,8 @@ void ExerciseWindowTest::seriesByTheKeys()
         QVERIFY(window->controls().verdict->text().startsWith(QStringLiteral("Juste : ")));
     }
     QCOMPARE(window->controls().score->text(), QStringLiteral("Score : 10 sur 10"));
-    QVERIFY(window->controls().question->text().startsWith(QStringLiteral("Série terminée : 10 sur 10.")));
+    QCOMPARE(window->controls().question->text(),
+             QStringLiteral("Série terminée : 10 sur 10. Nouveau meilleur score !"));
     QCOMPARE(window->controls().meilleurScore->text(), QStringLiteral("Meilleur score : 10 sur 10"));
     for (const int value : asked)
         QVERIFY(value >= 0 && value <= 15);
