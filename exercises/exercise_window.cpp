@@ -288,7 +288,7 @@ void ExerciseWindow::showBest()
 void ExerciseWindow::showResult(const SeriesResult& result, bool newBest)
 {
     showText(ui.question,
-             newBest ? QStringLiteral("Série terminée : %1. nouveau meilleur score !").arg(result.text())
+             newBest ? QStringLiteral("Série terminée : %1. Nouveau meilleur score !").arg(result.text())
                      : QStringLiteral("Série terminée : %1.").arg(result.text()));
     if (const std::optional<Level> next = session.current()->offeredLevel()) {
         ui.niveauSuivant->setText(QStringLiteral("Passer au niveau %1").arg(levelTitle(*next)));

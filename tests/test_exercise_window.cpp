@@ -53,6 +53,7 @@ private slots:
     void finEndsASeries();
     void startingTakesTheModule_data();
     void startingTakesTheModule();
+    void closedWindowTakesNoPress();
 };
 
 namespace {
@@ -159,7 +160,8 @@ void ExerciseWindowTest::seriesByTheKeys()
         QVERIFY(window->controls().verdict->text().startsWith(QStringLiteral("Juste : ")));
     }
     QCOMPARE(window->controls().score->text(), QStringLiteral("Score : 10 sur 10"));
-    QVERIFY(window->controls().question->text().startsWith(QStringLiteral("Série terminée : 10 sur 10.")));
+    QCOMPARE(window->controls().question->text(),
+             QStringLiteral("Série terminée : 10 sur 10. Nouveau meilleur score !"));
     QCOMPARE(window->controls().meilleurScore->text(), QStringLiteral("Meilleur score : 10 sur 10"));
     for (const int value : asked)
         QVERIFY(value >= 0 && value <= 15);
@@ -363,7 +365,7 @@ void ExerciseWindowTest::endOfSeriesSaidInFull()
     QVERIFY2(said.startsWith(saidFirst), qPrintable(said));
     QVERIFY2(said.contains(window->controls().question->text() + QStringLiteral(" Passer au niveau 6 bits (0 à 63).")),
              qPrintable(said));
-    QVERIFY2(said.contains(QStringLiteral("nouveau meilleur score")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("Nouveau meilleur score")), qPrintable(said));
 }
 
 // Tab that skips a group of options, or enters it on an option that is not the chosen one, after the exercise
@@ -591,6 +593,27 @@ void ExerciseWindowTest::startingTakesTheModule()
     QVERIFY(!f.module.player().isPlaying());
     for (QWidget* mode : f.widgets(modeButtons))
         QVERIFY2(mode->isVisible(), qPrintable(mode->objectName()));
+}
+
+// A screen reader's press on a control of the closed exercises' window starting a series that nobody
+// sees, and shutting the main window's activities until the exercises are opened again.
+void ExerciseWindowTest::closedWindowTakesNoPress()
+{
+    FormFixture f;
+    ExerciseWindow* window = openExercises(f);
+    window->close();
+    for (QWidget* control : {static_cast<QWidget*>(window->controls().commencer),
+                             static_cast<QWidget*>(window->controls().valider), static_cast<QWidget*>(window->leds())})
+        QAccessible::queryAccessibleInterface(control)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    // A button pressed this way clicks itself a moment later, as if pushed in and let go.
+    QTest::qWait(250);
+    QVERIFY(f.port->writes.isEmpty());
+    QVERIFY(!f.form.exerciseSession()->isUnderWay());
+    f.click(f.ui().Command2);
+    f.ui().Text2->setText(QStringLiteral("3"));
+    f.click(f.ui().Command7);
+    QCOMPARE(f.port->bytes(), (QList<int>{1, 2, 3}));
 }
 
 QTEST_MAIN(ExerciseWindowTest)

@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QTimer>
 #include <QtTest>
 #include <algorithm>
 #include <limits>
@@ -108,16 +107,22 @@ public:
         , command7(f.ui().Command7)
         , leds(f.leds())
     {
-        // The result box waits for its OK; the monkey presses it, as a pupil would.
-        QObject::connect(&answerTheBox, &QTimer::timeout, &answerTheBox, [this] { pressOk(); });
-        answerTheBox.start(0);
         f.clock.duringHold = [this] { actDuringHold(); };
     }
 
-    // One random event on the shown controls, then the checks of the whole window.
+    // One random event on the shown controls, then the checks of the whole window. The result box
+    // waits for its OK, which the monkey presses half of the times, as a pupil would: the other events
+    // reach the windows under the box as a screen reader's presses do, and must change nothing there.
     void act()
     {
+        QWidget* box = QApplication::activeModalWidget();
+        const QString before = seen();
         sendRandomEvent();
+        QCoreApplication::processEvents();
+        if (box && QApplication::activeModalWidget() == box && seen() != before)
+            fail(QStringLiteral("the window changed under the result box"));
+        if (random.bounded(2) == 0)
+            pressOk();
         QCoreApplication::processEvents();
         check();
     }
@@ -279,7 +284,6 @@ private:
     SequenceGuard* guard;
     QWidget* command7;
     LedStrip* leds;
-    QTimer answerTheBox;
     QWidget* sequenceStarter = nullptr;
     QString lastEvent;
     int holdDepth = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A module that comes later or comes back: lost in the middle of a sequence, looked for again when
 // the next action that writes begins.
+#include "exercise_window.h"
 #include "flaky_port.h"
 #include "form1.h"
 #include "form_control.h"
@@ -57,6 +58,8 @@ private slots:
     void lostInTheMiddleOfASequence();
     void noRetryFromInsideAHold();
     void stoppedLineIsKept();
+    void comesBackDuringASeries_data();
+    void comesBackDuringASeries();
 };
 
 // A module plugged in after the start staying dark until the program is restarted, or looked for
@@ -174,6 +177,45 @@ void PortRecoveryTest::stoppedLineIsKept()
     QCOMPARE(window.port->attempts, 1);
     QCOMPARE(window.port->received, (QList<int>{255, 0}));
     QCOMPARE(window.status(), reached);
+}
+
+// A module out of reach when a series starts, and plugged in meanwhile, staying dark for every later
+// question of the series and of the next one: the exercises' questions are actions that write too.
+void PortRecoveryTest::comesBackDuringASeries_data()
+{
+    QTest::addColumn<bool>("startsAgain"); // "Commencer" finds it, or "Valider"
+    QTest::newRow("Valider writes the next question") << false;
+    QTest::newRow("Commencer writes the first question") << true;
+}
+
+void PortRecoveryTest::comesBackDuringASeries()
+{
+    QFETCH(bool, startsAgain);
+    FlakyForm window;
+    window.port->plugged = false;
+    window.click(window.form.controls().exercices);
+    const ExerciseControls& exercises = window.form.exercisesWindow()->controls();
+    window.click(exercises.commencer);
+    QCOMPARE(window.port->attempts, 1);
+    QVERIFY(window.port->received.isEmpty());
+
+    window.port->plugged = true;
+    const auto answerRightly = [&] {
+        exercises.reponse->setText(QString::number(window.module.lastByte()));
+        window.click(exercises.valider);
+    };
+    if (startsAgain)
+        window.click(exercises.commencer);
+    else
+        answerRightly();
+    QCOMPARE(window.port->attempts, 2);
+    QVERIFY(window.status().startsWith(reached));
+    QCOMPARE(window.port->received, QList<int>{window.module.lastByte()});
+    answerRightly();
+    answerRightly();
+    QCOMPARE(window.port->received.size(), 3);
+    QCOMPARE(window.port->received.last(), int(window.module.lastByte()));
+    QCOMPARE(window.port->attempts, 2); // reached once, and kept
 }
 
 QTEST_MAIN(PortRecoveryTest)

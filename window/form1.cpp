@@ -19,7 +19,6 @@
 #include "tempo.h"
 #include "value_readout.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
