@@ -20,10 +20,10 @@ QString heading(const ExerciseSeries& series)
 
 // The next question is already on the LEDs when the class reads this: "c'était" ties the correction to
 // the answer before it.
-QString correction(const Feedback& feedback)
+QStringList correction(const Feedback& feedback)
 {
-    return feedback.right ? QStringLiteral("Juste : %1").arg(feedback.explanation)
-                          : QStringLiteral("Faux : %1 ; c'était %2").arg(feedback.given, feedback.explanation);
+    return {feedback.right ? QStringLiteral("Juste :") : QStringLiteral("Faux : %1 ; c'était :").arg(feedback.given),
+            feedback.explanation};
 }
 
 } // namespace
@@ -41,7 +41,7 @@ std::optional<ClassDisplay> classDisplay(const ExerciseSession& session)
     if (const std::optional<Feedback>& judged = session.lastFeedback())
         shown.lines.append(correction(*judged));
     if (session.isUnderWay())
-        shown.lines.append(session.scoreText());
+        shown.lines.append(session.scoreParts());
     shown.answeredOnLeds = session.asksToLight();
     return shown;
 }

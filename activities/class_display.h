@@ -12,7 +12,8 @@ struct ClassDisplay {
     // The question in a few words, "Quel nombre ?", "Allumer 150", "Quel caractère ?"; the result once
     // the series is over.
     QString heading;
-    // Under the LEDs, a line each: the last answer judged with its correction, then the score.
+    // Under the LEDs, each to be kept whole on a line of its own: the last answer judged, its
+    // correction, then the parts of the score.
     QStringList lines;
     // The question is answered on the LEDs: the pupil at the board validates from the large window.
     bool answeredOnLeds = false;

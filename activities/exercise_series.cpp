@@ -120,6 +120,11 @@ Feedback ExerciseSeries::judge(bool right, const QString& given, std::chrono::mi
 
 QString ExerciseSeries::scoreText(std::chrono::milliseconds elapsed) const
 {
+    return scoreParts(elapsed).join(QStringLiteral(" · "));
+}
+
+QStringList ExerciseSeries::scoreParts(std::chrono::milliseconds elapsed) const
+{
     using std::chrono::ceil;
     using std::chrono::floor;
     using std::chrono::seconds;
@@ -127,9 +132,8 @@ QString ExerciseSeries::scoreText(std::chrono::milliseconds elapsed) const
         ? QStringLiteral("Temps : %1 s").arg(floor<seconds>(elapsed).count())
         : QStringLiteral("Temps restant : %1 s")
               .arg(std::max(ceil<seconds>(seriesDuration - elapsed), seconds(0)).count());
-    return QStringList{QStringLiteral("Score : %1 sur %2").arg(running.right).arg(running.asked),
-                       QStringLiteral("De suite : %1").arg(running.streak), time}
-        .join(QStringLiteral(" · "));
+    return {QStringLiteral("Score : %1 sur %2").arg(running.right).arg(running.asked),
+            QStringLiteral("De suite : %1").arg(running.streak), time};
 }
 
 SeriesResult ExerciseSeries::result() const

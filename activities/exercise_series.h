@@ -57,6 +57,8 @@ public:
     Score score() const { return running; }
     // "Score : 3 sur 4 · De suite : 2 · Temps : 12 s", the time left when the series is timed.
     QString scoreText(std::chrono::milliseconds elapsed) const;
+    // The same in its three parts, for a display that sets them on lines of their own.
+    QStringList scoreParts(std::chrono::milliseconds elapsed) const;
     // Ten answers, or sixty seconds: a timed series draws the level's values again once each has come.
     bool isOver(std::chrono::milliseconds elapsed) const;
     // The next level, once the pupil has given five right answers in a row in this series.

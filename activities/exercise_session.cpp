@@ -95,6 +95,11 @@ QString ExerciseSession::scoreText() const
     return underWay ? series->scoreText(elapsed()) : QStringLiteral("Score : %1").arg(series->result().text());
 }
 
+QStringList ExerciseSession::scoreParts() const
+{
+    return underWay ? series->scoreParts(elapsed()) : QStringList();
+}
+
 std::chrono::milliseconds ExerciseSession::elapsed() const
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(clock.now() - startedAt);

@@ -50,6 +50,8 @@ public:
     const std::optional<ExerciseSeries>& current() const { return series; }
     // The score of the series under way, or the result of the last one; empty before the first.
     QString scoreText() const;
+    // The parts of the score under way: "Score : 3 sur 4", "De suite : 2", "Temps : 12 s".
+    QStringList scoreParts() const;
     std::optional<SeriesResult> best(const SeriesSetup& setup) const { return bests.best(setup); }
     // The judgement of the last answer of the series under way or just over.
     const std::optional<Feedback>& lastFeedback() const { return judged; }

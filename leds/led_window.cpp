@@ -122,7 +122,8 @@ void LedWindow::showWhatIsOn()
     title->setAccessibleName(headingText);
     title->setVisible(!headingText.isEmpty());
     const QString captionText = shown ? shown->lines.join(u'\n') : value;
-    legend->setText(withBoundSigns(captionText));
+    // The lines of a series are set whole, a sum of weights never cut in two: the type shrinks instead.
+    legend->setText(shown ? QString(captionText).replace(u' ', QChar(0xa0)) : withBoundSigns(captionText));
     legend->setAccessibleName(captionText);
     legend->setVisible(!captionText.isEmpty());
     valider->setVisible(shown && shown->answeredOnLeds);

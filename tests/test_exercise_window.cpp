@@ -469,7 +469,7 @@ void ExerciseWindowTest::classSeesTheSeries()
     window->controls().commencer->click();
     const auto asked = [&] { return session->current()->askedNumberText(); };
     QCOMPARE(large->heading()->accessibleName(), question.arg(asked()));
-    QCOMPARE(large->caption()->accessibleName(), QStringLiteral("Score : 0 sur 0 · De suite : 0 · Temps : 0 s"));
+    QCOMPARE(large->caption()->accessibleName(), QStringLiteral("Score : 0 sur 0\nDe suite : 0\nTemps : 0 s"));
     const int right = kind == ExerciseKind::LightNumber ? asked().toInt() : f.port->bytes().last();
     QString given = QStringLiteral("99");
     if (kind == ExerciseKind::LightNumber) {
@@ -481,10 +481,10 @@ void ExerciseWindowTest::classSeesTheSeries()
     typeAnswer(window, given);
     QCOMPARE(large->heading()->accessibleName(), question.arg(asked()));
     const QString correction = kind == ExerciseKind::ReadCharacter
-        ? QStringLiteral("Faux : « Œ » ; c'était %1").arg(characterExplanation(std::uint8_t(right)))
-        : QStringLiteral("Faux : %1 ; c'était %2").arg(given, byteExplanation(std::uint8_t(right)));
+        ? QStringLiteral("Faux : « Œ » ; c'était :\n%1").arg(characterExplanation(std::uint8_t(right)))
+        : QStringLiteral("Faux : %1 ; c'était :\n%2").arg(given, byteExplanation(std::uint8_t(right)));
     QCOMPARE(large->caption()->accessibleName(),
-             correction + QStringLiteral("\nScore : 0 sur 1 · De suite : 0 · Temps : 0 s"));
+             correction + QStringLiteral("\nScore : 0 sur 1\nDe suite : 0\nTemps : 0 s"));
     while (session->isUnderWay())
         typeAnswer(window, given);
     // The result, and the correction of the last answer.
@@ -523,7 +523,7 @@ void ExerciseWindowTest::answerFromTheLargeWindow()
     else
         QTest::mouseClick(large->validate(), Qt::LeftButton);
     QVERIFY(window->controls().score->text().startsWith(QStringLiteral("Score : 1 sur 1 ")));
-    QVERIFY(large->caption()->accessibleName().startsWith(QStringLiteral("Juste : %1 = ").arg(asked)));
+    QVERIFY(large->caption()->accessibleName().startsWith(QStringLiteral("Juste :\n%1 = ").arg(asked)));
     QVERIFY(window->controls().verdict->text().startsWith(QStringLiteral("Juste : ")));
 }
 
@@ -611,7 +611,7 @@ void ExerciseWindowTest::largeWindowClosedDuringAVerdict()
     f.click(f.ui().grandEcran);
     QVERIFY(large->isVisible());
     QCOMPARE(large->heading()->accessibleName(), QStringLiteral("Quel nombre ?"));
-    QVERIFY(large->caption()->accessibleName().startsWith(QStringLiteral("Juste : ")));
+    QVERIFY(large->caption()->accessibleName().startsWith(QStringLiteral("Juste :\n")));
     QVERIFY(large->caption()->accessibleName().contains(QStringLiteral("Score : 1 sur 2")));
 }
 
