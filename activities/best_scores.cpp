@@ -23,19 +23,20 @@ QString sortKey(SeriesSort sort)
     return sort == SeriesSort::TenQuestions ? QStringLiteral("dix-questions") : QStringLiteral("soixante-secondes");
 }
 
-// A result the setup can give: "right/asked", at most as many right answers as questions, ten
-// questions in a series of ten, no more than the values there are to draw in a timed one.
+// A result the setup can give: "right/asked/seconds", at most as many right answers as questions,
+// ten questions in a series of ten, sixty seconds in a timed one; the seconds may be missing.
 std::optional<SeriesResult> readResult(const SeriesSetup& setup, const QString& text)
 {
-    static const QRegularExpression form(QStringLiteral(R"(^([0-9]{1,3})/([0-9]{1,3})$)"));
+    static const QRegularExpression form(QStringLiteral(R"(^([0-9]{1,3})/([0-9]{1,3})(?:/([0-9]{1,5}))?$)"));
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    const SeriesResult result{match.captured(1).toInt(), match.captured(2).toInt()};
-    const bool possibleCount = setup.sort == SeriesSort::TenQuestions
-        ? result.asked == questionsInSeries
-        : result.asked <= valuesToDraw(setup.kind, setup.level).size();
-    if (result.right > result.asked || !possibleCount)
+    SeriesResult result{match.captured(1).toInt(), match.captured(2).toInt(), std::nullopt};
+    if (match.hasCaptured(3))
+        result.time = std::chrono::seconds(match.captured(3).toInt());
+    const bool possible = setup.sort == SeriesSort::TenQuestions ? result.asked == questionsInSeries
+                                                                 : !result.time || *result.time == seriesDuration;
+    if (result.right > result.asked || !possible)
         return std::nullopt;
     return result;
 }
@@ -62,7 +63,10 @@ QHash<QString, QString> BestScores::toKeyValues() const
 {
     QHash<QString, QString> keyValues;
     for (auto kept = results.cbegin(); kept != results.cend(); ++kept)
-        keyValues.insert(kept.key(), QStringLiteral("%1/%2").arg(kept->right).arg(kept->asked));
+        keyValues.insert(kept.key(),
+                         kept->time
+                             ? QStringLiteral("%1/%2/%3").arg(kept->right).arg(kept->asked).arg(kept->time->count())
+                             : QStringLiteral("%1/%2").arg(kept->right).arg(kept->asked));
     return keyValues;
 }
 

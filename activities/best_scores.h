@@ -14,8 +14,9 @@ public:
     static inline const QString keyPrefix = QStringLiteral("exercices/");
 
     // The kept results, keyed the way the settings file stores them:
-    // "exercices/lire-le-nombre/8-bits/dix-questions" = "7/10" (right answers / questions asked).
-    // A key this program does not know is left out; a damaged value reads as no best score.
+    // "exercices/lire-le-nombre/8-bits/dix-questions" = "7/10/42" (right answers / questions asked /
+    // seconds). A value kept without its seconds ("7/10") reads as a result of unknown time. A key this
+    // program does not know is left out; a damaged value reads as no best score.
     static BestScores fromKeyValues(const QHash<QString, QString>& keyValues);
     QHash<QString, QString> toKeyValues() const;
 

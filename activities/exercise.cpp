@@ -5,14 +5,17 @@
 
 namespace {
 
-// The characters a pupil reads: the printable ASCII ones (no blank, which shows nothing on a
-// code table's answer line), then the French letters and signs that Windows-1252 adds.
+// The characters a pupil reads and then types: the printable ASCII ones but ` and ~, which a French
+// keyboard only gives through a dead key, and the French letters and signs its keys carry. No blank,
+// which shows nothing on a code table's answer line; no capital with an accent, which has no key.
 QList<std::uint8_t> characterCodes()
 {
     QList<std::uint8_t> codes;
-    for (int code = 33; code <= 126; ++code)
-        codes.append(std::uint8_t(code));
-    for (const int code : toCodePage1252(QStringLiteral("ÀÂÆÇÈÉÊËÎÏÔÙÛÜŒŸàâæçèéêëîïôùûüÿœ€«»")))
+    for (int code = 33; code <= 126; ++code) {
+        if (code != '`' && code != '~')
+            codes.append(std::uint8_t(code));
+    }
+    for (const int code : toCodePage1252(QStringLiteral("àçèéù²°£¤€µ§")))
         codes.append(std::uint8_t(code));
     return codes;
 }
@@ -21,12 +24,17 @@ QList<std::uint8_t> characterCodes()
 
 bool SeriesResult::beats(const SeriesResult& other) const
 {
-    return right > other.right || (right == other.right && asked < other.asked);
+    if (right != other.right)
+        return right > other.right;
+    if (time != other.time)
+        return time && (!other.time || *time < *other.time);
+    return asked < other.asked;
 }
 
 QString SeriesResult::text() const
 {
-    return QStringLiteral("%1 sur %2").arg(right).arg(asked);
+    const QString count = QStringLiteral("%1 sur %2").arg(right).arg(asked);
+    return time ? QStringLiteral("%1 en %2 s").arg(count).arg(time->count()) : count;
 }
 
 QList<Level> levelsOf(ExerciseKind kind)

@@ -50,10 +50,14 @@ struct SeriesSetup {
 struct SeriesResult {
     int right = 0;
     int asked = 0;
+    // How long the series took: up to the last answer for ten questions, sixty seconds for a timed
+    // series. Unknown for a best score kept before times were kept.
+    std::optional<std::chrono::seconds> time;
 
-    // More right answers wins; at as many, fewer questions asked, so fewer wrong answers.
+    // More right answers wins; at as many, less time, then fewer questions asked, so fewer wrong
+    // answers. A known time beats an unknown one.
     bool beats(const SeriesResult& other) const;
-    // "7 sur 10"
+    // "7 sur 10 en 42 s", or "7 sur 10" with no time known
     QString text() const;
 
     friend bool operator==(const SeriesResult&, const SeriesResult&) = default;
@@ -72,7 +76,8 @@ std::optional<Level> levelAfter(ExerciseKind kind, Level level);
 // Every setup there is, each kind with its levels and both sorts of series.
 QList<SeriesSetup> allSetups();
 
-// The values a series draws its questions from, each at most once in a series.
+// The values a series draws its questions from, each once before any comes again. Characters are
+// those a pupil types on a French AZERTY keyboard with one key, with or without Shift or AltGr.
 QList<std::uint8_t> valuesToDraw(ExerciseKind kind, Level level);
 
 // The names the pupil chooses from.

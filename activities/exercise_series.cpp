@@ -4,15 +4,13 @@
 #include "byte_explanation.h"
 #include "code_page.h"
 
-#include <QRandomGenerator>
 #include <algorithm>
 
 namespace {
 
-// Every value once, in an order the seed decides (Fisher-Yates, so the order is the same on every platform).
-QList<std::uint8_t> shuffled(QList<std::uint8_t> values, quint32 seed)
+// Every value once, in an order the generator decides (Fisher-Yates, so the order is the same on every platform).
+QList<std::uint8_t> shuffled(QList<std::uint8_t> values, QRandomGenerator& random)
 {
-    QRandomGenerator random(seed);
     for (qsizetype last = values.size() - 1; last > 0; --last)
         values.swapItemsAt(last, qsizetype(random.bounded(quint32(last + 1))));
     return values;
@@ -44,8 +42,17 @@ std::optional<QString> typedCharacter(const QString& typed)
 
 ExerciseSeries::ExerciseSeries(SeriesSetup setup, quint32 seed)
     : played(setup)
-    , drawn(shuffled(valuesToDraw(setup.kind, setup.level), seed))
+    , random(seed)
 {
+    drawAgain();
+}
+
+void ExerciseSeries::drawAgain()
+{
+    QList<std::uint8_t> next = shuffled(valuesToDraw(played.kind, played.level), random);
+    if (!drawn.isEmpty() && next.size() > 1 && next.front() == drawn.back())
+        next.swapItemsAt(0, next.size() - 1);
+    drawn += next;
 }
 
 QString ExerciseSeries::prompt() const
@@ -79,13 +86,13 @@ std::optional<Feedback> ExerciseSeries::answerTyped(const QString& typed, std::c
         const std::optional<QString> digits = typedDigits(typed);
         if (!digits)
             return std::nullopt;
-        return judge(*digits == QString::number(askedValue()));
+        return judge(*digits == QString::number(askedValue()), *digits, elapsed);
     }
     if (played.kind == ExerciseKind::ReadCharacter) {
         const std::optional<QString> character = typedCharacter(typed);
         if (!character)
             return std::nullopt;
-        return judge(*character == fromCodePage1252(askedValue()));
+        return judge(*character == fromCodePage1252(askedValue()), QStringLiteral("« %1 »").arg(*character), elapsed);
     }
     return std::nullopt;
 }
@@ -94,18 +101,21 @@ std::optional<Feedback> ExerciseSeries::answerLit(std::uint8_t lit, std::chrono:
 {
     if (played.kind != ExerciseKind::LightNumber || isOver(elapsed))
         return std::nullopt;
-    return judge(lit == askedValue());
+    return judge(lit == askedValue(), QString::number(lit), elapsed);
 }
 
-Feedback ExerciseSeries::judge(bool right)
+Feedback ExerciseSeries::judge(bool right, const QString& given, std::chrono::milliseconds elapsed)
 {
     const std::uint8_t asked = askedValue();
     running.right += right ? 1 : 0;
     running.streak = right ? running.streak + 1 : 0;
     ++running.asked;
+    lastAnswerAt = elapsed;
     nextLevelEarned = nextLevelEarned || running.streak >= streakForNextLevel;
+    if (running.asked == drawn.size())
+        drawAgain();
     return {right, right ? QStringLiteral("Juste") : QStringLiteral("Faux"),
-            played.kind == ExerciseKind::ReadCharacter ? characterExplanation(asked) : byteExplanation(asked)};
+            played.kind == ExerciseKind::ReadCharacter ? characterExplanation(asked) : byteExplanation(asked), given};
 }
 
 QString ExerciseSeries::scoreText(std::chrono::milliseconds elapsed) const
@@ -126,10 +136,16 @@ QStringList ExerciseSeries::scoreParts(std::chrono::milliseconds elapsed) const
             QStringLiteral("De suite : %1").arg(running.streak), time};
 }
 
+SeriesResult ExerciseSeries::result() const
+{
+    const std::chrono::seconds time = played.sort == SeriesSort::TenQuestions
+        ? std::chrono::floor<std::chrono::seconds>(lastAnswerAt)
+        : std::chrono::duration_cast<std::chrono::seconds>(seriesDuration);
+    return {running.right, running.asked, time};
+}
+
 bool ExerciseSeries::isOver(std::chrono::milliseconds elapsed) const
 {
-    if (running.asked >= drawn.size())
-        return true;
     if (played.sort == SeriesSort::TenQuestions)
         return running.asked >= questionsInSeries;
     return elapsed >= seriesDuration;

@@ -5,6 +5,7 @@
 #include "exercise.h"
 
 #include <QList>
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 #include <chrono>
@@ -16,6 +17,7 @@ struct Feedback {
     bool right = false;
     QString verdict;     // "Juste" or "Faux"
     QString explanation; // the right answer: "37 = 32 + 4 + 1 = 00100101", "« A » : 65 = 64 + 1 = 01000001"
+    QString given;       // the pupil's answer as the class reads it: "36", "« B »"
 };
 
 struct Score {
@@ -57,19 +59,23 @@ public:
     QString scoreText(std::chrono::milliseconds elapsed) const;
     // The same in its three parts, for a display that sets them on lines of their own.
     QStringList scoreParts(std::chrono::milliseconds elapsed) const;
-    // Ten answers, sixty seconds, or no value left to draw.
+    // Ten answers, or sixty seconds: a timed series draws the level's values again once each has come.
     bool isOver(std::chrono::milliseconds elapsed) const;
     // The next level, once the pupil has given five right answers in a row in this series.
     std::optional<Level> offeredLevel() const;
-    SeriesResult result() const { return {running.right, running.asked}; }
+    // The score with the time the series took.
+    SeriesResult result() const;
 
 private:
-    // The value of the question under way; 0 once every value has been asked.
     std::uint8_t askedValue() const { return drawn.value(running.asked); }
-    Feedback judge(bool right);
+    Feedback judge(bool right, const QString& given, std::chrono::milliseconds elapsed);
+    // Every value of the level once more, in a new order that does not begin with the value just asked.
+    void drawAgain();
 
     SeriesSetup played;
+    QRandomGenerator random;
     QList<std::uint8_t> drawn;
+    std::chrono::milliseconds lastAnswerAt{0};
     Score running;
     bool nextLevelEarned = false;
 };

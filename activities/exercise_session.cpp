@@ -13,7 +13,9 @@ ExerciseSession::ExerciseSession(LedOwner& leds, const Clock& clock, KeptValues 
     , scoresFile(std::move(scoresFile))
     , bests(BestScores::fromKeyValues(this->scoresFile.read(BestScores::keyPrefix)))
 {
-    seconds.setInterval(1000);
+    // Aimed at each whole second, so the countdown neither skips a second nor shows one twice.
+    seconds.setSingleShot(true);
+    seconds.setTimerType(Qt::PreciseTimer);
     connect(&seconds, &QTimer::timeout, this, &ExerciseSession::timePassed);
 }
 
@@ -23,8 +25,10 @@ void ExerciseSession::start(SeriesSetup setup)
         const quint32 seed = nextSeed.value_or(QRandomGenerator::global()->generate());
         nextSeed.reset();
         series.emplace(setup, seed);
+        judged.reset();
+        endedAt.reset();
         startedAt = clock.now();
-        seconds.start();
+        aimAtNextSecond();
         if (!std::exchange(underWay, true))
             emit underWayChanged(true);
         putQuestion();
@@ -38,9 +42,10 @@ std::optional<Feedback> ExerciseSession::answer(const QString& typed)
         return feedback;
     leds.act(LedAction::Exercises, [&] {
         feedback = asksToLight() ? series->answerLit(leds.lit(), elapsed()) : series->answerTyped(typed, elapsed());
-        if (feedback)
+        if (feedback) {
+            judged = feedback;
             putQuestion();
-        else
+        } else
             timePassed(); // a timed series may have ended while the pupil typed
     });
     return feedback;
@@ -48,10 +53,12 @@ std::optional<Feedback> ExerciseSession::answer(const QString& typed)
 
 void ExerciseSession::leave()
 {
-    if (!underWay)
+    if (!series)
         return;
     series.reset();
-    end();
+    judged.reset();
+    if (underWay)
+        end();
     emit changed();
 }
 
@@ -60,7 +67,25 @@ void ExerciseSession::timePassed()
     if (!underWay)
         return;
     finishIfOver();
+    if (underWay)
+        aimAtNextSecond();
     emit changed();
+}
+
+std::chrono::nanoseconds ExerciseSession::untilNextSecond() const
+{
+    const std::chrono::nanoseconds since = clock.now() - startedAt;
+    return std::chrono::floor<std::chrono::seconds>(since) + std::chrono::seconds(1) - since;
+}
+
+bool ExerciseSession::endedMomentsAgo() const
+{
+    return endedAt && clock.now() - *endedAt < restartPause;
+}
+
+void ExerciseSession::aimAtNextSecond()
+{
+    seconds.start(std::chrono::ceil<std::chrono::milliseconds>(untilNextSecond()));
 }
 
 QString ExerciseSession::scoreText() const
@@ -96,6 +121,7 @@ void ExerciseSession::finishIfOver()
     const bool newBest = result.asked > 0 && bests.record(series->setup(), result);
     if (newBest)
         scoresFile.keep(bests.toKeyValues());
+    endedAt = clock.now();
     end();
     emit seriesOver(result, newBest);
 }

@@ -16,6 +16,9 @@
 class Clock;
 class LedOwner;
 
+// After a series ends, how long a key pressed for its last answer is not taken as a new start.
+inline constexpr std::chrono::seconds restartPause{2};
+
 class ExerciseSession : public QObject {
     Q_OBJECT
 public:
@@ -31,11 +34,13 @@ public:
     // Judges an answer: the text typed, or for "Allumer le nombre" the LEDs as they are. A text that is
     // no answer changes nothing and gives nothing.
     std::optional<Feedback> answer(const QString& typed);
-    // Leaves the series under way unscored, the LEDs as they are.
+    // Leaves the series under way unscored, the LEDs as they are, and forgets the last one played.
     void leave();
     // Looks at the time: the score shows it, and a timed series ends at its sixtieth second. Called
-    // every second while a series is under way.
+    // at each whole second of the series on the module's clock, so the countdown shows every second.
     void timePassed();
+    // How long until the next whole second of the series, where timePassed is next due.
+    std::chrono::nanoseconds untilNextSecond() const;
 
     // From the first question until the last one is answered or the time is up: the LEDs hold a question.
     bool isUnderWay() const { return underWay; }
@@ -48,6 +53,10 @@ public:
     // The parts of the score under way: "Score : 3 sur 4", "De suite : 2", "Temps : 12 s".
     QStringList scoreParts() const;
     std::optional<SeriesResult> best(const SeriesSetup& setup) const { return bests.best(setup); }
+    // The judgement of the last answer of the series under way or just over.
+    const std::optional<Feedback>& lastFeedback() const { return judged; }
+    // The last series ended a moment ago: a key meant for its last answer must not start the next one.
+    bool endedMomentsAgo() const;
 
 signals:
     // A series began or ended.
@@ -59,6 +68,7 @@ signals:
 
 private:
     std::chrono::milliseconds elapsed() const;
+    void aimAtNextSecond();
     void putQuestion();
     void finishIfOver();
 
@@ -69,8 +79,10 @@ private:
     KeptValues scoresFile;
     BestScores bests;
     std::optional<ExerciseSeries> series;
+    std::optional<Feedback> judged;
     bool underWay = false;
     std::chrono::nanoseconds startedAt{0};
+    std::optional<std::chrono::nanoseconds> endedAt;
     std::optional<quint32> nextSeed;
     QTimer seconds;
 };

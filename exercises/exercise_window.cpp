@@ -317,6 +317,9 @@ void ExerciseWindow::keyPressEvent(QKeyEvent* event)
     // Enter answers, as in a dialog; on a button it presses that button.
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return QWidget::keyPressEvent(event);
+    // A Return pressed twice for the last answer leaves the result on show rather than starting again.
+    if (!session.isUnderWay() && session.endedMomentsAgo())
+        return;
     if (auto* button = qobject_cast<QPushButton*>(focusWidget()))
         button->click();
     else if (session.isUnderWay())

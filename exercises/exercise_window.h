@@ -42,6 +42,8 @@ public:
 
     const ExerciseControls& controls() const { return ui; }
     LedStrip* leds() const { return ui.voyantsExercice; }
+    // Answers the question under way; the large window's "Valider" presses it too.
+    void valider_Click();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -55,7 +57,6 @@ private:
     void choose(const SeriesSetup& setup);
     void showLevelsOfKind();
     void commencer_Click();
-    void valider_Click();
     void niveauSuivant_Click();
     void showSeries();
     void showBest();

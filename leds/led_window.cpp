@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "led_window.h"
 
+#include "class_display.h"
+#include "exercise_session.h"
 #include "led_strip.h"
 #include "look.h"
 #include "module_dll.h"
+#include "seen_press.h"
 
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace {
@@ -50,23 +54,46 @@ QFont boldWindowFont()
     return font;
 }
 
+QLabel* largeText(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(boldWindowFont());
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->hide();
+    return label;
+}
+
+// A label's text in the largest type, up to largest, that fits its area, which it then takes.
+void fitText(QLabel* label, const QRect& area, int largest)
+{
+    QFont type = label->font();
+    type.setPixelSize(fittingPixelSize(type, label->text(), area.size(), largest));
+    label->setFont(type);
+    label->setGeometry(area);
+}
+
 } // namespace
 
 LedWindow::LedWindow(const Module_DLL& module, QWidget* parent)
     : QWidget(parent, Qt::Window)
     , strip(new LedStrip(this))
-    , legend(new QLabel(this))
+    , title(largeText(QStringLiteral("question"), this))
+    , legend(largeText(QStringLiteral("legende"), this))
+    , valider(new QPushButton(QStringLiteral("Valider"), this))
 {
     setObjectName(QStringLiteral("fenetreVoyants"));
     setWindowTitle(QStringLiteral("Voyants — VOYANTIX"));
     strip->setObjectName(QStringLiteral("grandsVoyants"));
     strip->setFont(boldWindowFont());
-    legend->setObjectName(QStringLiteral("legende"));
-    legend->setFont(boldWindowFont());
-    legend->setTextFormat(Qt::PlainText);
-    legend->setAlignment(Qt::AlignCenter);
-    legend->setWordWrap(true);
-    legend->hide();
+    valider->setObjectName(QStringLiteral("validerGrandEcran"));
+    valider->setFont(boldWindowFont());
+    // A finger on the whiteboard presses it; a focus frame on the projector would only look like a fault.
+    valider->setFocusPolicy(Qt::NoFocus);
+    valider->hide();
+    onSeenPress(valider, this, [this] { emit answerAsked(); });
     setWindowLook(this);
     setMinimumSize(320, 90);
     resize(960, 240);
@@ -74,17 +101,41 @@ LedWindow::LedWindow(const Module_DLL& module, QWidget* parent)
     connect(&module, &Module_DLL::byteWritten, strip, &LedStrip::setValue);
 }
 
-void LedWindow::setCaption(const QString& text)
+void LedWindow::showValue(const QString& text)
 {
-    legend->setText(withBoundSigns(text));
-    legend->setAccessibleName(text);
-    legend->setVisible(!text.isEmpty());
+    value = text;
+    showWhatIsOn();
+}
+
+void LedWindow::follow(const ExerciseSession& session)
+{
+    series = &session;
+    connect(&session, &ExerciseSession::changed, this, &LedWindow::showWhatIsOn);
+    showWhatIsOn();
+}
+
+void LedWindow::showWhatIsOn()
+{
+    const std::optional<ClassDisplay> shown = series ? classDisplay(*series) : std::nullopt;
+    const QString headingText = shown ? shown->heading : QString();
+    title->setText(withBoundSigns(headingText));
+    title->setAccessibleName(headingText);
+    title->setVisible(!headingText.isEmpty());
+    const QString captionText = shown ? shown->lines.join(u'\n') : value;
+    // The lines of a series are set whole, a sum of weights never cut in two: the type shrinks instead.
+    legend->setText(shown ? QString(captionText).replace(u' ', QChar(0xa0)) : withBoundSigns(captionText));
+    legend->setAccessibleName(captionText);
+    legend->setVisible(!captionText.isEmpty());
+    valider->setVisible(shown && shown->answeredOnLeds);
     arrange();
 }
 
 void LedWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F11)
+    // The pupil who lit the LEDs at the board answers where they stand, in full screen too.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && valider->isVisible())
+        emit answerAsked();
+    else if (event->key() == Qt::Key_F11)
         setWindowState(windowState() ^ Qt::WindowFullScreen);
     else if (event->key() == Qt::Key_Escape && isFullScreen())
         setWindowState(windowState() & ~Qt::WindowFullScreen);
@@ -112,9 +163,19 @@ void LedWindow::hideEvent(QHideEvent* event)
 
 void LedWindow::arrange()
 {
-    const QRect room = rect().marginsRemoved(QMargins(margin, margin, margin, margin));
-    const bool captioned = !legend->text().isEmpty();
-    // Eight LEDs in a row are bound by the width; the caption keeps a third of the height at least.
+    QRect room = rect().marginsRemoved(QMargins(margin, margin, margin, margin));
+    // The question over the LEDs takes a sixth of the height at most: the LEDs come first.
+    if (title->isVisible()) {
+        fitText(title, QRect(room.topLeft(), QSize(room.width(), room.height() / 6)), height() / 8);
+        const int used =
+            QFontMetrics(title->font())
+                .boundingRect(QRect(QPoint(), room.size()), Qt::AlignCenter | Qt::TextWordWrap, title->text())
+                .height();
+        title->setGeometry(room.left(), room.top(), room.width(), used);
+        room.setTop(title->geometry().bottom() + 1 + margin);
+    }
+    const bool captioned = legend->isVisible() || valider->isVisible();
+    // Eight LEDs in a row are bound by the width; what is under them keeps a third of the height at least.
     const int ledsRoom = captioned ? room.height() * 2 / 3 : room.height();
     // The weights grow with the LEDs, so the back of the classroom reads them too.
     // A caption that changes at each byte of a chaser leaves them as they are: a new font repaints every LED.
@@ -124,15 +185,21 @@ void LedWindow::arrange()
         weights.setPixelSize(weightSize);
         strip->setFont(weights);
     }
-    const int ledsHeight =
-        captioned ? std::clamp(strip->heightForWidth(room.width()), room.height() * 2 / 5, ledsRoom) : room.height();
+    const int ledsHeight = captioned ? std::min(strip->heightForWidth(room.width()), ledsRoom) : room.height();
     strip->setGeometry(room.left(), room.top(), room.width(), ledsHeight);
     if (!captioned)
         return;
-    const QRect captionArea(room.left(), strip->geometry().bottom() + 1 + margin, room.width(),
-                            room.bottom() - strip->geometry().bottom() - margin);
-    QFont type = legend->font();
-    type.setPixelSize(fittingPixelSize(type, legend->text(), captionArea.size(), height() / 8));
-    legend->setFont(type);
-    legend->setGeometry(captionArea);
+    QRect under(room.left(), strip->geometry().bottom() + 1 + margin, room.width(),
+                std::max(0, room.bottom() - strip->geometry().bottom() - margin));
+    // "Valider" at the right, a quarter of the width wide, as tall as a hand on the whiteboard needs.
+    if (valider->isVisible()) {
+        const QSize button(under.width() / 4, std::min(under.height(), std::max(height() / 6, 40)));
+        valider->setGeometry(QRect(QPoint(under.right() - button.width() + 1, under.top()), button));
+        QFont type = valider->font();
+        type.setPixelSize(std::max(smallestType, button.height() / 3));
+        valider->setFont(type);
+        under.setRight(valider->geometry().left() - margin);
+    }
+    if (legend->isVisible())
+        fitText(legend, under, height() / 8);
 }

@@ -2,6 +2,7 @@
 // "Exercices" played through the windows as a pupil does: by the keys, by the LEDs of each window,
 // with the answer never given away, the module kept for the question, and the best scores kept.
 #include "announcer.h"
+#include "byte_explanation.h"
 #include "exercise_session.h"
 #include "exercise_window.h"
 #include "form_fixture.h"
@@ -45,9 +46,22 @@ private slots:
     void tabEntersEachGroupOnItsChoice();
     void questionKeepsTheModule_data();
     void questionKeepsTheModule();
-    void timedSeriesEndsAtSixtySeconds();
+    void countdownShowsEverySecond_data();
+    void countdownShowsEverySecond();
+    void answerInTheLastMoment();
+    void resultSurvivesAQuickReturn_data();
+    void resultSurvivesAQuickReturn();
     void nextLevelOffered();
-    void classFollowsOnTheLargeWindow();
+    void classSeesTheSeries_data();
+    void classSeesTheSeries();
+    void answerFromTheLargeWindow_data();
+    void answerFromTheLargeWindow();
+    void largeLedsInviteNoRefusedClick_data();
+    void largeLedsInviteNoRefusedClick();
+    void largeLedsShareOfHeight_data();
+    void largeLedsShareOfHeight();
+    void largeWindowClosedDuringAVerdict();
+    void seriesStartedInFullScreen();
     void bestScoreKept_data();
     void bestScoreKept();
     void finEndsASeries();
@@ -152,6 +166,7 @@ void ExerciseWindowTest::seriesByTheKeys()
     QCOMPARE(focused(), window->controls().reponse);
     QList<int> asked;
     for (int question = 0; question < questionsInSeries; ++question) {
+        f.clock.advance(1s);
         asked.append(f.port->bytes().last());
         // A screen reader hears each question's bits, also those of a byte already lit, and never its number.
         QVERIFY(announced(window).endsWith(QStringLiteral("Voyants : %1.").arg(spokenBits(asked.last()))));
@@ -159,10 +174,10 @@ void ExerciseWindowTest::seriesByTheKeys()
         press(Qt::Key_Return);
         QVERIFY(window->controls().verdict->text().startsWith(QStringLiteral("Juste : ")));
     }
-    QCOMPARE(window->controls().score->text(), QStringLiteral("Score : 10 sur 10"));
+    QCOMPARE(window->controls().score->text(), QStringLiteral("Score : 10 sur 10 en 10 s"));
     QCOMPARE(window->controls().question->text(),
-             QStringLiteral("Série terminée : 10 sur 10. Nouveau meilleur score !"));
-    QCOMPARE(window->controls().meilleurScore->text(), QStringLiteral("Meilleur score : 10 sur 10"));
+             QStringLiteral("Série terminée : 10 sur 10 en 10 s. Nouveau meilleur score !"));
+    QCOMPARE(window->controls().meilleurScore->text(), QStringLiteral("Meilleur score : 10 sur 10 en 10 s"));
     for (const int value : asked)
         QVERIFY(value >= 0 && value <= 15);
     QCOMPARE(QSet<int>(asked.cbegin(), asked.cend()).size(), questionsInSeries);
@@ -213,7 +228,7 @@ void ExerciseWindowTest::lightingByEachWindowsLeds()
             QVERIFY(announced(exercises).endsWith(exercises->controls().question->text()));
         }
     }
-    QCOMPARE(exercises->controls().score->text(), QStringLiteral("Score : 10 sur 10"));
+    QCOMPARE(exercises->controls().score->text(), QStringLiteral("Score : 10 sur 10 en 0 s"));
 }
 
 // A text that is no answer counted as a wrong one, or ending the series.
@@ -454,21 +469,93 @@ void ExerciseWindowTest::questionKeepsTheModule()
     QCOMPARE(f.port->bytes().mid(f.port->bytes().size() - 2), (QList<int>{255, 0}));
 }
 
-// A timed series that never ends, or one that ends before its sixty seconds.
-void ExerciseWindowTest::timedSeriesEndsAtSixtySeconds()
+// A countdown that skips a second or shows one twice when the timer comes late, or a timed series that ends past its
+// sixtieth second.
+void ExerciseWindowTest::countdownShowsEverySecond_data()
+{
+    QTest::addColumn<int>("lateBy"); // milliseconds, at each wake of the series
+    QTest::newRow("on time") << 0;
+    QTest::newRow("3 ms late") << 3;
+    QTest::newRow("999 ms late") << 999;
+}
+
+void ExerciseWindowTest::countdownShowsEverySecond()
+{
+    QFETCH(int, lateBy);
+    FormFixture f;
+    ExerciseWindow* window = openExercises(f, {SeriesSort::SixtySeconds});
+    ExerciseSession* session = f.form.exerciseSession();
+    const auto start = f.clock.now();
+    window->controls().commencer->click();
+    QStringList shown{window->controls().score->text()};
+    while (session->isUnderWay()) {
+        f.clock.advance(session->untilNextSecond() + std::chrono::milliseconds(lateBy));
+        session->timePassed();
+        if (session->isUnderWay() && window->controls().score->text() != shown.last())
+            shown.append(window->controls().score->text());
+    }
+    QCOMPARE(shown.size(), 60);
+    for (int left = 60; left >= 1; --left)
+        QCOMPARE(shown.at(60 - left),
+                 QStringLiteral("Score : 0 sur 0 · De suite : 0 · Temps restant : %1 s").arg(left));
+    QCOMPARE(f.clock.now() - start, std::chrono::nanoseconds(60s) + std::chrono::milliseconds(lateBy));
+    QCOMPARE(window->controls().score->text(), QStringLiteral("Score : 0 sur 0 en 60 s"));
+}
+
+// An answer typed just before the end of a timed series lost, or one typed at its end counted.
+void ExerciseWindowTest::answerInTheLastMoment()
 {
     FormFixture f;
     ExerciseWindow* window = openExercises(f, {SeriesSort::SixtySeconds});
     window->controls().commencer->click();
+    f.clock.advance(59'950ms);
     typeAnswer(window, QString::number(f.port->bytes().last()));
-    f.clock.advance(59s);
-    f.form.exerciseSession()->timePassed();
     QCOMPARE(window->controls().score->text(), QStringLiteral("Score : 1 sur 1 · De suite : 1 · Temps restant : 1 s"));
-    f.clock.advance(1s);
+    f.clock.advance(50ms);
     typeAnswer(window, QString::number(f.port->bytes().last())); // too late to count
-    QCOMPARE(window->controls().score->text(), QStringLiteral("Score : 1 sur 1"));
+    QCOMPARE(window->controls().score->text(), QStringLiteral("Score : 1 sur 1 en 60 s"));
     QVERIFY(!f.form.exerciseSession()->isUnderWay());
     QVERIFY(!window->controls().reponse->isEnabled());
+}
+
+// A Return pressed twice for the last answer, or a moment after the time is up, that wipes the result with a new
+// series; or a result that then never lets the pupil start again.
+void ExerciseWindowTest::resultSurvivesAQuickReturn_data()
+{
+    QTest::addColumn<SeriesSort>("sort");
+    QTest::newRow("ten questions") << SeriesSort::TenQuestions;
+    QTest::newRow("sixty seconds") << SeriesSort::SixtySeconds;
+}
+
+void ExerciseWindowTest::resultSurvivesAQuickReturn()
+{
+    QFETCH(SeriesSort, sort);
+    FormFixture f;
+    ExerciseWindow* window = openExercises(f, {sort});
+    ExerciseSession* session = f.form.exerciseSession();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    press(Qt::Key_Return);
+    if (sort == SeriesSort::TenQuestions) {
+        for (int question = 0; question < questionsInSeries; ++question) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("99"));
+            press(Qt::Key_Return);
+        }
+    } else {
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("99"));
+        f.clock.advance(60s);
+        session->timePassed();
+    }
+    QVERIFY(!session->isUnderWay());
+    const QString result = window->controls().question->text();
+    QVERIFY(result.startsWith(QStringLiteral("Série terminée : 0 sur ")));
+    f.clock.advance(80ms);
+    press(Qt::Key_Return);
+    QVERIFY(!session->isUnderWay());
+    QCOMPARE(window->controls().question->text(), result);
+    f.clock.advance(restartPause);
+    press(Qt::Key_Return);
+    QVERIFY(session->isUnderWay());
 }
 
 // Five right answers in a row that offer nothing, or an offer that does not start the next level.
@@ -488,21 +575,188 @@ void ExerciseWindowTest::nextLevelOffered()
     QVERIFY(!offer->isVisible());
 }
 
-// A class that cannot follow the series on the projector: no score, or no number to light.
-void ExerciseWindowTest::classFollowsOnTheLargeWindow()
+// A class that cannot follow the series on the projector: no question, no correction after a wrong answer, or no
+// result at the end.
+void ExerciseWindowTest::classSeesTheSeries_data()
+{
+    QTest::addColumn<ExerciseKind>("kind");
+    QTest::addColumn<QString>("question"); // %1: the number to light
+    QTest::newRow("read the number") << ExerciseKind::ReadNumber << "Quel nombre ?";
+    QTest::newRow("light the number") << ExerciseKind::LightNumber << "Allumer %1";
+    QTest::newRow("read the character") << ExerciseKind::ReadCharacter << "Quel caractère ?";
+}
+
+void ExerciseWindowTest::classSeesTheSeries()
+{
+    QFETCH(ExerciseKind, kind);
+    QFETCH(QString, question);
+    FormFixture f;
+    f.click(f.ui().grandEcran);
+    LedWindow* large = f.form.largeWindow();
+    ExerciseWindow* window = openExercises(f, {kind});
+    ExerciseSession* session = f.form.exerciseSession();
+    window->controls().commencer->click();
+    const auto asked = [&] { return session->current()->askedNumberText(); };
+    QCOMPARE(large->heading()->accessibleName(), question.arg(asked()));
+    QCOMPARE(large->caption()->accessibleName(), QStringLiteral("Score : 0 sur 0\nDe suite : 0\nTemps : 0 s"));
+    const int right = kind == ExerciseKind::LightNumber ? asked().toInt() : f.port->bytes().last();
+    QString given = QStringLiteral("99");
+    if (kind == ExerciseKind::LightNumber) {
+        lightByClicks(f, window->leds(), right ^ 1);
+        given = QString::number(right ^ 1);
+    } else if (kind == ExerciseKind::ReadCharacter) {
+        given = QStringLiteral("Œ");
+    }
+    typeAnswer(window, given);
+    QCOMPARE(large->heading()->accessibleName(), question.arg(asked()));
+    const QString correction = kind == ExerciseKind::ReadCharacter
+        ? QStringLiteral("Faux : « Œ » ; c'était :\n%1").arg(characterExplanation(std::uint8_t(right)))
+        : QStringLiteral("Faux : %1 ; c'était :\n%2").arg(given, byteExplanation(std::uint8_t(right)));
+    QCOMPARE(large->caption()->accessibleName(),
+             correction + QStringLiteral("\nScore : 0 sur 1\nDe suite : 0\nTemps : 0 s"));
+    while (session->isUnderWay())
+        typeAnswer(window, given);
+    // The result, and the correction of the last answer.
+    const QString result = large->heading()->accessibleName();
+    QVERIFY2(result.startsWith(QStringLiteral("Série terminée : "))
+                 && result.endsWith(QStringLiteral(" sur 10 en 0 s")),
+             qPrintable(result));
+    QVERIFY(large->caption()->accessibleName().contains(QStringLiteral(" = ")));
+    QVERIFY(!large->caption()->accessibleName().contains(QStringLiteral("Score")));
+    window->close();
+    QVERIFY(!large->heading()->isVisible());
+    QVERIFY(!large->caption()->isVisible());
+}
+
+// A pupil at the board who lit the number in the large window and must go back to the teacher's screen to answer.
+void ExerciseWindowTest::answerFromTheLargeWindow_data()
+{
+    QTest::addColumn<bool>("byEnter"); // otherwise a click on the large window's "Valider"
+    QTest::newRow("Enter") << true;
+    QTest::newRow("Valider") << false;
+}
+
+void ExerciseWindowTest::answerFromTheLargeWindow()
+{
+    QFETCH(bool, byEnter);
+    FormFixture f;
+    f.click(f.ui().grandEcran);
+    LedWindow* large = f.form.largeWindow();
+    ExerciseWindow* window = openExercises(f, {ExerciseKind::LightNumber});
+    window->controls().commencer->click();
+    QVERIFY(large->validate()->isVisible());
+    const int asked = f.form.exerciseSession()->current()->askedNumberText().toInt();
+    lightByClicks(f, large->leds(), asked);
+    if (byEnter)
+        QTest::keyClick(large, Qt::Key_Return);
+    else
+        QTest::mouseClick(large->validate(), Qt::LeftButton);
+    QVERIFY(window->controls().score->text().startsWith(QStringLiteral("Score : 1 sur 1 ")));
+    QVERIFY(large->caption()->accessibleName().startsWith(QStringLiteral("Juste :\n%1 = ").arg(asked)));
+    QVERIFY(window->controls().verdict->text().startsWith(QStringLiteral("Juste : ")));
+}
+
+// LEDs in the large window that show a pointing hand, a tip or a focus frame while they take no click, or the large
+// window's "Valider" shown for a question that is typed.
+void ExerciseWindowTest::largeLedsInviteNoRefusedClick_data()
+{
+    QTest::addColumn<ExerciseKind>("kind");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("read the number") << ExerciseKind::ReadNumber << false;
+    QTest::newRow("read the character, full screen") << ExerciseKind::ReadCharacter << true;
+    QTest::newRow("light the number, full screen") << ExerciseKind::LightNumber << true;
+}
+
+void ExerciseWindowTest::largeLedsInviteNoRefusedClick()
+{
+    QFETCH(ExerciseKind, kind);
+    QFETCH(bool, fullScreen);
+    FormFixture f;
+    f.click(f.ui().grandEcran);
+    LedWindow* large = f.form.largeWindow();
+    if (fullScreen)
+        large->showFullScreen();
+    openExercises(f, {kind})->controls().commencer->click();
+    const bool takesClicks = kind == ExerciseKind::LightNumber;
+    LedStrip* leds = large->leds();
+    QCOMPARE(leds->cursor().shape(), takesClicks ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QCOMPARE(leds->toolTip().isEmpty(), !takesClicks);
+    QCOMPARE(large->validate()->isVisible(), takesClicks);
+    QCOMPARE(large->validate()->focusPolicy(), Qt::NoFocus);
+    QTest::keyClick(large, Qt::Key_Return);
+    QVERIFY(!leds->showsFocusFrame());
+    const QList<int> before = f.port->bytes();
+    QTest::mouseClick(leds, Qt::LeftButton, {}, leds->slotArea(3).center());
+    QCOMPARE(f.port->bytes().size(), before.size() + (takesClicks ? 1 : 0));
+}
+
+// LEDs left small on the projector during a series, under the question, the correction and the score.
+void ExerciseWindowTest::largeLedsShareOfHeight_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1280×1024") << QSize(1280, 1024);
+    QTest::newRow("1920×1080") << QSize(1920, 1080);
+}
+
+void ExerciseWindowTest::largeLedsShareOfHeight()
+{
+    QFETCH(QSize, size);
+    FormFixture f;
+    f.click(f.ui().grandEcran);
+    LedWindow* large = f.form.largeWindow();
+    large->resize(size);
+    ExerciseWindow* window = openExercises(f, {ExerciseKind::LightNumber});
+    window->controls().commencer->click();
+    window->controls().valider->click(); // a correction under the LEDs
+    QVERIFY(QTest::qWaitForWindowExposed(large));
+    LedStrip* leds = large->leds();
+    const QRectF led = leds->ledArea(0);
+    // Eight in a row: the width bounds them, at 0.7 of each one's eighth of it.
+    QVERIFY2(led.width() >= 0.69 * (large->width() - 24) / 8, qPrintable(QString::number(led.width())));
+    qInfo("%s: an LED is %.1f %% of the height; the LEDs with their weights %.1f %%", QTest::currentDataTag(),
+          100 * led.height() / large->height(), 100.0 * leds->height() / large->height());
+    const QRect inside = large->rect();
+    for (QWidget* part : QList<QWidget*>{large->heading(), leds, large->caption(), large->validate()}) {
+        QVERIFY(part->isVisible());
+        QVERIFY2(inside.contains(part->geometry()), qPrintable(part->objectName()));
+    }
+    QVERIFY(large->heading()->geometry().bottom() < leds->geometry().top());
+    QVERIFY(leds->geometry().bottom() < large->caption()->geometry().top());
+    QVERIFY(!large->caption()->geometry().intersects(large->validate()->geometry()));
+    QVERIFY(large->validate()->height() >= size.height() / 8);
+}
+
+// A large window closed while a correction shows that comes back with an old question, or breaks the series.
+void ExerciseWindowTest::largeWindowClosedDuringAVerdict()
 {
     FormFixture f;
     f.click(f.ui().grandEcran);
-    QLabel* caption = f.form.largeWindow()->caption();
-    ExerciseWindow* window = openExercises(f, {ExerciseKind::LightNumber});
+    LedWindow* large = f.form.largeWindow();
+    ExerciseWindow* window = openExercises(f);
     window->controls().commencer->click();
-    const QString asked = f.form.exerciseSession()->current()->askedNumberText();
-    QCOMPARE(caption->accessibleName(),
-             QStringLiteral("Allumer : %1\nScore : 0 sur 0\nDe suite : 0\nTemps : 0 s").arg(asked));
-    window->controls().valider->click();
-    QVERIFY(caption->accessibleName().contains(QStringLiteral("Score : ")));
-    window->close();
-    QVERIFY(!caption->isVisible());
+    typeAnswer(window, QStringLiteral("99"));
+    large->close();
+    typeAnswer(window, QString::number(f.port->bytes().last()));
+    f.click(f.ui().grandEcran);
+    QVERIFY(large->isVisible());
+    QCOMPARE(large->heading()->accessibleName(), QStringLiteral("Quel nombre ?"));
+    QVERIFY(large->caption()->accessibleName().startsWith(QStringLiteral("Juste :\n")));
+    QVERIFY(large->caption()->accessibleName().contains(QStringLiteral("Score : 1 sur 2")));
+}
+
+// A series started on a large window already in full screen that shows no question, or spills out of the screen.
+void ExerciseWindowTest::seriesStartedInFullScreen()
+{
+    FormFixture f;
+    f.click(f.ui().grandEcran);
+    LedWindow* large = f.form.largeWindow();
+    large->showFullScreen();
+    QVERIFY(QTest::qWaitForWindowExposed(large));
+    openExercises(f, {ExerciseKind::ReadCharacter})->controls().commencer->click();
+    QCOMPARE(large->heading()->accessibleName(), QStringLiteral("Quel caractère ?"));
+    for (QWidget* part : QList<QWidget*>{large->heading(), large->leds(), large->caption()})
+        QVERIFY2(large->rect().contains(part->geometry()), qPrintable(part->objectName()));
+    QVERIFY(large->isFullScreen());
 }
 
 // A best score lost between starts, or a settings file that cannot be kept ending the exercises or said twice.
@@ -548,14 +802,14 @@ void ExerciseWindowTest::bestScoreKept()
             for (int question = 0; question < questionsInSeries; ++question)
                 typeAnswer(window, QString::number(question < 7 + series ? f.port->bytes().last() : 99));
         }
-        QCOMPARE(window->controls().meilleurScore->text(), QStringLiteral("Meilleur score : 8 sur 10"));
+        QCOMPARE(window->controls().meilleurScore->text(), QStringLiteral("Meilleur score : 8 sur 10 en 0 s"));
         QCOMPARE(f.ui().etat->text().count(QStringLiteral("Meilleur score gardé pour cette fois seulement")),
                  kept ? 0 : 1);
     }
     FormFixture next(settings);
     ExerciseWindow* window = openExercises(next);
     QCOMPARE(window->controls().meilleurScore->text(),
-             kept ? QStringLiteral("Meilleur score : 8 sur 10")
+             kept ? QStringLiteral("Meilleur score : 8 sur 10 en 0 s")
                   : QStringLiteral("Meilleur score : aucun pour l'instant"));
 }
 

@@ -23,6 +23,8 @@ class ExercisesTest : public QObject {
 private slots:
     void drawStaysInRangeOnceEach_data();
     void drawStaysInRangeOnceEach();
+    void charactersAreTypable_data();
+    void charactersAreTypable();
     void promptGivesNothingAway_data();
     void promptGivesNothingAway();
     void explanation_data();
@@ -62,16 +64,16 @@ std::optional<Feedback> answer(ExerciseSeries& series, bool right, milliseconds 
     case ExerciseKind::LightNumber:
         return series.answerLit(std::uint8_t(given), elapsed);
     case ExerciseKind::ReadCharacter:
-        return series.answerTyped(right ? fromCodePage1252(value) : QStringLiteral("\u00A4"), elapsed);
+        return series.answerTyped(right ? fromCodePage1252(value) : QStringLiteral("Œ"), elapsed);
     }
     return std::nullopt;
 }
 
-// The values a whole series asks, answered rightly and at once.
-QList<int> valuesAsked(ExerciseSeries series)
+// The values a series asks, up to count of them, answered rightly and at once.
+QList<int> valuesAsked(ExerciseSeries series, int count = 1000)
 {
     QList<int> values;
-    while (!series.isOver(0ms)) {
+    while (!series.isOver(0ms) && values.size() < count) {
         values.append(askedValue(series));
         answer(series, true);
     }
@@ -82,21 +84,24 @@ QList<int> valuesAsked(ExerciseSeries series)
 ExerciseSeries seriesAsking(ExerciseKind kind, int value)
 {
     ExerciseSeries series({kind, Level::EightBits, SeriesSort::SixtySeconds}, 1);
-    while (askedValue(series) != value)
+    for (int answered = 0; askedValue(series) != value; ++answered) {
+        if (answered > 256)
+            qFatal("%d is never asked", value);
         answer(series, true);
+    }
     return series;
 }
 
 } // namespace
 
-// A value out of the level's range, a value asked twice, a character that cannot be typed, or a draw that cannot be
-// replayed.
+// A value out of the level's range, a value asked again before the others, a timed series that runs out of values,
+// or a draw that cannot be replayed.
 // clang-format off
 void ExercisesTest::drawStaysInRangeOnceEach_data()
 {
     QTest::addColumn<ExerciseKind>("kind");
     QTest::addColumn<Level>("level");
-    QTest::addColumn<int>("values"); // how many a timed series can ask
+    QTest::addColumn<int>("values"); // how many the level has
     QTest::newRow("read, 4 bits") << ExerciseKind::ReadNumber << Level::FourBits << 16;
     QTest::newRow("read, 6 bits") << ExerciseKind::ReadNumber << Level::SixBits << 64;
     QTest::newRow("read, 8 bits") << ExerciseKind::ReadNumber << Level::EightBits << 256;
@@ -104,7 +109,7 @@ void ExercisesTest::drawStaysInRangeOnceEach_data()
     QTest::newRow("light, 6 bits") << ExerciseKind::LightNumber << Level::SixBits << 64;
     QTest::newRow("light, 8 bits") << ExerciseKind::LightNumber << Level::EightBits << 256;
     QTest::newRow("character, 6 bits") << ExerciseKind::ReadCharacter << Level::SixBits << 31;  // ! to ?
-    QTest::newRow("character, 8 bits") << ExerciseKind::ReadCharacter << Level::EightBits << 129;
+    QTest::newRow("character, 8 bits") << ExerciseKind::ReadCharacter << Level::EightBits << 104;
 }
 // clang-format on
 
@@ -113,17 +118,45 @@ void ExercisesTest::drawStaysInRangeOnceEach()
     QFETCH(ExerciseKind, kind);
     QFETCH(Level, level);
     QFETCH(int, values);
-    const QList<int> timed = valuesAsked(ExerciseSeries({kind, level, SeriesSort::SixtySeconds}, 7));
-    QCOMPARE(timed.size(), values);
+    const QList<int> twice = valuesAsked(ExerciseSeries({kind, level, SeriesSort::SixtySeconds}, 7), 2 * values);
+    QCOMPARE(twice.size(), 2 * values);
+    const QList<int> timed = twice.first(values);
     QCOMPARE(QSet<int>(timed.cbegin(), timed.cend()).size(), values);
-    for (const int value : timed) {
+    const QList<int> again = twice.last(values);
+    QCOMPARE(QSet<int>(again.cbegin(), again.cend()), QSet<int>(timed.cbegin(), timed.cend()));
+    QVERIFY(again.first() != timed.last());
+    for (const int value : timed)
         QVERIFY2(value >= 0 && value <= highestValue(level), qPrintable(QString::number(value)));
-        if (kind == ExerciseKind::ReadCharacter)
-            QCOMPARE(toCodePage1252(fromCodePage1252(value).trimmed()), QList<int>{value});
-    }
     const QList<int> tenQuestions = valuesAsked(ExerciseSeries({kind, level, SeriesSort::TenQuestions}, 7));
     QCOMPARE(tenQuestions, timed.first(questionsInSeries));
     QVERIFY(valuesAsked(ExerciseSeries({kind, level, SeriesSort::TenQuestions}, 8)) != tenQuestions);
+}
+
+// A character drawn that a pupil cannot type on a French keyboard (Œ, «, É), or one of its keys never drawn.
+void ExercisesTest::charactersAreTypable_data()
+{
+    QTest::addColumn<Level>("level");
+    QTest::newRow("6 bits") << Level::SixBits;
+    QTest::newRow("8 bits") << Level::EightBits;
+}
+
+void ExercisesTest::charactersAreTypable()
+{
+    QFETCH(Level, level);
+    // The French AZERTY keyboard, row by row: each key alone, with Shift, then with AltGr. Left out: the
+    // dead keys (^ ¨ beside P, and AltGr's ~ and ` on Windows), which take two presses, and the capitals
+    // with an accent, which have no key.
+    const QString keyboard = QStringLiteral("²&é\"'(-è_çà)= 1234567890°+ #{[|\\^@]} "
+                                            "azertyuiop$ AZERTYUIOP£ €¤ "
+                                            "qsdfghjklmù* QSDFGHJKLM%µ "
+                                            "<wxcvbn,;:! >WXCVBN?./§");
+    QSet<int> typable;
+    for (const int code : toCodePage1252(keyboard)) {
+        if (code != ' ' && code <= highestValue(level))
+            typable.insert(code);
+    }
+    const QList<std::uint8_t> drawn = valuesToDraw(ExerciseKind::ReadCharacter, level);
+    QCOMPARE(QSet<int>(drawn.cbegin(), drawn.cend()), typable);
 }
 
 // A prompt that tells the number or character the LEDs show, or a number to light that the prompt leaves out.
@@ -203,7 +236,7 @@ void ExercisesTest::typedAnswer_data()
     QTest::newRow("in words") << number << 37 << "trente" << "" << "";
     QTest::newRow("signed") << number << 37 << "+37" << "" << "";
     const QString eAcute = QStringLiteral("« é » : 233 = 128 + 64 + 32 + 8 + 1 = 11101001");
-    const QString oe = QStringLiteral("« Œ » : 140 = 128 + 8 + 4 = 10001100");
+    const QString mu = QStringLiteral("« µ » : 181 = 128 + 32 + 16 + 4 + 1 = 10110101");
     const ExerciseKind character = ExerciseKind::ReadCharacter;
     QTest::newRow("é") << character << 233 << QStringLiteral("é") << "Juste" << eAcute;
     QTest::newRow("é with blanks") << character << 233 << QStringLiteral(" é ") << "Juste" << eAcute;
@@ -215,9 +248,9 @@ void ExercisesTest::typedAnswer_data()
     QTest::newRow("no character") << character << 233 << " " << "" << "";
     QTest::newRow("€") << character << 128 << QStringLiteral("€") << "Juste" << QStringLiteral("« € » : 128 = 10000000");
     QTest::newRow("E for €") << character << 128 << "E" << "Faux" << QStringLiteral("« € » : 128 = 10000000");
-    QTest::newRow("Œ") << character << 140 << QStringLiteral("Œ") << "Juste" << oe;
-    QTest::newRow("œ for Œ") << character << 140 << QStringLiteral("œ") << "Faux" << oe;
-    QTest::newRow("OE for Œ") << character << 140 << "OE" << "" << "";
+    QTest::newRow("µ") << character << 181 << QStringLiteral("µ") << "Juste" << mu;
+    QTest::newRow("u for µ") << character << 181 << QStringLiteral("u") << "Faux" << mu;
+    QTest::newRow("mu for µ") << character << 181 << "mu" << "" << "";
     QTest::newRow("A") << character << 65 << "A" << "Juste" << QStringLiteral("« A » : 65 = 64 + 1 = 01000001");
 }
 // clang-format on
@@ -313,10 +346,11 @@ void ExercisesTest::seriesEnd_data()
     QTest::addColumn<SeriesSort>("sort");
     QTest::addColumn<QList<int>>("answeredAt"); // milliseconds since the start, answered wrongly
     QTest::addColumn<int>("accepted");
-    QTest::newRow("ten wrong answers") << SeriesSort::TenQuestions << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 10;
-    QTest::newRow("ten questions, no time limit") << SeriesSort::TenQuestions << QList<int>{1000, 300'000, 600'000} << 3;
-    QTest::newRow("just before sixty seconds") << SeriesSort::SixtySeconds << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 59'999} << 12;
-    QTest::newRow("at sixty seconds") << SeriesSort::SixtySeconds << QList<int>{1000, 60'000, 60'001} << 1;
+    QTest::addColumn<int>("seconds"); // the result's time
+    QTest::newRow("ten wrong answers") << SeriesSort::TenQuestions << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 12'500, 13'000} << 10 << 12;
+    QTest::newRow("ten questions, no time limit") << SeriesSort::TenQuestions << QList<int>{1000, 300'000, 600'000} << 3 << 600;
+    QTest::newRow("just before sixty seconds") << SeriesSort::SixtySeconds << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 59'999} << 12 << 60;
+    QTest::newRow("at sixty seconds") << SeriesSort::SixtySeconds << QList<int>{1000, 60'000, 60'001} << 1 << 60;
 }
 // clang-format on
 
@@ -325,6 +359,7 @@ void ExercisesTest::seriesEnd()
     QFETCH(SeriesSort, sort);
     QFETCH(QList<int>, answeredAt);
     QFETCH(int, accepted);
+    QFETCH(int, seconds);
     ExerciseSeries series({ExerciseKind::ReadNumber, Level::EightBits, sort}, 9);
     const milliseconds last(answeredAt.last());
     for (const int at : answeredAt) {
@@ -333,7 +368,7 @@ void ExercisesTest::seriesEnd()
     }
     QCOMPARE(series.score().asked, accepted);
     QCOMPARE(series.isOver(last), accepted < answeredAt.size());
-    QCOMPARE(series.result(), (SeriesResult{0, accepted}));
+    QCOMPARE(series.result(), (SeriesResult{0, accepted, std::chrono::seconds(seconds)}));
 }
 
 // A running score that miscounts, or a time that runs the wrong way or below zero.
@@ -363,7 +398,8 @@ void ExercisesTest::scoreText()
     QCOMPARE(series.scoreText(milliseconds(elapsed)), text);
 }
 
-// A best score lost, replaced by a worse one, or kept under a key the settings file does not read back.
+// A best score lost, replaced by a worse or slower one, kept under a key the settings file does not read back, or an
+// old one kept without its time misread.
 // clang-format off
 void ExercisesTest::bestScoreKept_data()
 {
@@ -372,18 +408,26 @@ void ExercisesTest::bestScoreKept_data()
     QTest::addColumn<QList<bool>>("newBest");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("text"); // as the pupil reads it
     const SeriesSetup read8Ten{ExerciseKind::ReadNumber, Level::EightBits, SeriesSort::TenQuestions};
     const QString read8TenKey = QStringLiteral("exercices/lire-le-nombre/8-bits/dix-questions");
-    QTest::newRow("first result") << read8Ten << QList<SeriesResult>{{7, 10}} << QList<bool>{true} << read8TenKey << "7/10";
-    QTest::newRow("better result") << read8Ten << QList<SeriesResult>{{7, 10}, {8, 10}} << QList<bool>{true, true} << read8TenKey << "8/10";
-    QTest::newRow("worse result") << read8Ten << QList<SeriesResult>{{8, 10}, {7, 10}} << QList<bool>{true, false} << read8TenKey << "8/10";
-    QTest::newRow("as good") << read8Ten << QList<SeriesResult>{{8, 10}, {8, 10}} << QList<bool>{true, false} << read8TenKey << "8/10";
-    QTest::newRow("none right") << read8Ten << QList<SeriesResult>{{0, 10}} << QList<bool>{true} << read8TenKey << "0/10";
+    const auto in = [](int right, int seconds) { return SeriesResult{right, 10, std::chrono::seconds(seconds)}; };
+    QTest::newRow("first result") << read8Ten << QList<SeriesResult>{in(7, 30)} << QList<bool>{true} << read8TenKey << "7/10/30" << "7 sur 10 en 30 s";
+    QTest::newRow("better result") << read8Ten << QList<SeriesResult>{in(7, 30), in(8, 50)} << QList<bool>{true, true} << read8TenKey << "8/10/50" << "8 sur 10 en 50 s";
+    QTest::newRow("worse, though faster") << read8Ten << QList<SeriesResult>{in(8, 50), in(7, 10)} << QList<bool>{true, false} << read8TenKey << "8/10/50" << "8 sur 10 en 50 s";
+    QTest::newRow("as good, faster") << read8Ten << QList<SeriesResult>{in(8, 50), in(8, 12)} << QList<bool>{true, true} << read8TenKey << "8/10/12" << "8 sur 10 en 12 s";
+    QTest::newRow("as good, as fast") << read8Ten << QList<SeriesResult>{in(8, 12), in(8, 12)} << QList<bool>{true, false} << read8TenKey << "8/10/12" << "8 sur 10 en 12 s";
+    QTest::newRow("kept without time, then timed") << read8Ten << QList<SeriesResult>{{8, 10}, in(8, 59)} << QList<bool>{true, true} << read8TenKey << "8/10/59" << "8 sur 10 en 59 s";
+    QTest::newRow("kept without time") << read8Ten << QList<SeriesResult>{{7, 10}} << QList<bool>{true} << read8TenKey << "7/10" << "7 sur 10";
+    QTest::newRow("none right") << read8Ten << QList<SeriesResult>{in(0, 20)} << QList<bool>{true} << read8TenKey << "0/10/20" << "0 sur 10 en 20 s";
     QTest::newRow("timed, fewer mistakes") << SeriesSetup{ExerciseKind::LightNumber, Level::FourBits, SeriesSort::SixtySeconds}
-        << QList<SeriesResult>{{12, 15}, {12, 13}, {11, 11}} << QList<bool>{true, true, false}
-        << "exercices/allumer-le-nombre/4-bits/soixante-secondes" << "12/13";
+        << QList<SeriesResult>{{12, 15, 60s}, {12, 13, 60s}, {11, 11, 60s}} << QList<bool>{true, true, false}
+        << "exercices/allumer-le-nombre/4-bits/soixante-secondes" << "12/13/60" << "12 sur 13 en 60 s";
+    QTest::newRow("timed, more than the level's values") << SeriesSetup{ExerciseKind::ReadNumber, Level::FourBits, SeriesSort::SixtySeconds}
+        << QList<SeriesResult>{{40, 41, 60s}} << QList<bool>{true}
+        << "exercices/lire-le-nombre/4-bits/soixante-secondes" << "40/41/60" << "40 sur 41 en 60 s";
     QTest::newRow("characters") << SeriesSetup{ExerciseKind::ReadCharacter, Level::SixBits, SeriesSort::TenQuestions}
-        << QList<SeriesResult>{{9, 10}} << QList<bool>{true} << "exercices/lire-le-caractere/6-bits/dix-questions" << "9/10";
+        << QList<SeriesResult>{in(9, 33)} << QList<bool>{true} << "exercices/lire-le-caractere/6-bits/dix-questions" << "9/10/33" << "9 sur 10 en 33 s";
 }
 // clang-format on
 
@@ -394,6 +438,7 @@ void ExercisesTest::bestScoreKept()
     QFETCH(QList<bool>, newBest);
     QFETCH(QString, key);
     QFETCH(QString, value);
+    QFETCH(QString, text);
     BestScores scores;
     for (qsizetype i = 0; i < results.size(); ++i)
         QCOMPARE(scores.record(setup, results.at(i)), newBest.at(i));
@@ -401,7 +446,7 @@ void ExercisesTest::bestScoreKept()
     QCOMPARE(stored, (QHash<QString, QString>{{key, value}}));
     const BestScores readBack = BestScores::fromKeyValues(stored);
     QCOMPARE(readBack.best(setup), scores.best(setup));
-    QCOMPARE(readBack.best(setup)->text(), value.replace(u'/', QStringLiteral(" sur ")));
+    QCOMPARE(readBack.best(setup)->text(), text);
 }
 
 // A damaged settings file that shows a best score no series could give, or that stops the reading of the others.
@@ -419,7 +464,8 @@ void ExercisesTest::damagedBestScoreReadsAsNone_data()
     QTest::newRow("negative") << tenKey << "-1/10";
     QTest::newRow("trailing text") << tenKey << "7/10x";
     QTest::newRow("nine in a ten-question series") << tenKey << "7/9";
-    QTest::newRow("more than there are values") << timedKey << "17/17";
+    QTest::newRow("timed, not in sixty seconds") << timedKey << "17/17/59";
+    QTest::newRow("empty time") << tenKey << "7/10/";
     QTest::newRow("huge") << timedKey << "99999999999/99999999999";
     QTest::newRow("no such level") << "exercices/lire-le-caractere/4-bits/dix-questions" << "7/10";
 }

@@ -103,7 +103,7 @@ void LargeWindowTest::usesTheWindow()
     QFETCH(bool, screenSized);
     FormFixture f;
     LedWindow& window = *openLargeWindow(f);
-    window.setCaption(caption);
+    window.showValue(caption);
     if (size.isValid())
         window.resize(size);
     else

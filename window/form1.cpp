@@ -114,7 +114,10 @@ void Form1::connectHandlers()
 
     connect(&module, &Module_DLL::byteWritten, ui.voyants, &LedStrip::setValue);
     connect(&module, &Module_DLL::byteWritten, readout, &ValueReadout::setValue);
-    connect(readout, &ValueReadout::shownTextChanged, this, &Form1::showLargeCaption);
+    connect(readout, &ValueReadout::shownTextChanged, this, [this](const QString& text) {
+        if (largeLeds)
+            largeLeds->showValue(text);
+    });
     connect(ui.voyants, &LedStrip::switchAsked, this, &Form1::switchLed);
     // The LEDs change while the pupil's focus is on a button, where a screen reader hears nothing of them.
     connect(ui.voyants, &LedStrip::readingChanged, announcer,
@@ -370,8 +373,15 @@ void Form1::grandEcran_Click()
             if (largeLeds->isVisible())
                 switchLed(bit);
         });
+        // The pupil at the board answers as with "Valider" in the exercises' window.
+        connect(largeLeds.get(), &LedWindow::answerAsked, this, [this] {
+            if (exercises)
+                exercises->valider_Click();
+        });
+        largeLeds->showValue(readout->shownText());
+        if (series)
+            largeLeds->follow(*series);
         hideAnswers();
-        showLargeCaption();
         showLedsSwitchable();
     }
     largeLeds->show();
@@ -396,26 +406,14 @@ void Form1::exercices_Click()
                                                               "jusqu'à la fin de la série.")
                                              : QString());
         });
-        connect(series, &ExerciseSession::changed, this, &Form1::showLargeCaption);
+        if (largeLeds)
+            largeLeds->follow(*series);
         hideAnswers();
         showLedsSwitchable();
     }
     exercises->show();
     exercises->raise();
     exercises->activateWindow();
-}
-
-void Form1::showLargeCaption()
-{
-    if (!largeLeds)
-        return;
-    if (!series || !series->isUnderWay())
-        return largeLeds->setCaption(readout->shownText());
-    // Each part on a line of its own reads from the back of the class.
-    QStringList lines = series->scoreParts();
-    if (const QString asked = series->current()->askedNumberText(); !asked.isEmpty())
-        lines.prepend(QStringLiteral("Allumer : %1").arg(asked));
-    largeLeds->setCaption(lines.join(u'\n'));
 }
 
 void Form1::showLedsSwitchable()

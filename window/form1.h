@@ -92,9 +92,6 @@ private:
     void exercices_Click();
     // While a word is played or a question is open, the number on the LEDs is neither shown nor spoken.
     void hideAnswers();
-    // What the large window shows in large type under its LEDs: the score of a series under way, or the
-    // value when it is read out.
-    void showLargeCaption();
     // The LEDs show that a click switches them only where a click would.
     void showLedsSwitchable();
     // The LEDs of every window: the band's, the large window's and the exercises', those built so far.
