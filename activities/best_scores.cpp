@@ -84,3 +84,16 @@ bool BestScores::record(const SeriesSetup& setup, const SeriesResult& result)
     results.insert(keyOf(setup), result);
     return true;
 }
+
+QHash<QString, QString> BestScores::recordOver(const QHash<QString, QString>& keptNow, const SeriesSetup& setup,
+                                               const SeriesResult& result)
+{
+    const BestScores kept = fromKeyValues(keptNow);
+    for (const SeriesSetup& each : allSetups()) {
+        if (const std::optional<SeriesResult> better = kept.best(each))
+            record(each, *better);
+    }
+    if (!record(setup, result))
+        return {};
+    return {{keyOf(setup), QStringLiteral("%1/%2").arg(result.right).arg(result.asked)}};
+}

@@ -37,6 +37,8 @@ private slots:
     void classFollowsOnTheLargeWindow();
     void bestScoreKept_data();
     void bestScoreKept();
+    void twoProgramsOnOneAccount();
+    void tooLargeFileSaidOnce();
     void finEndsASeries();
     void startingTakesTheModule_data();
     void startingTakesTheModule();
@@ -414,6 +416,84 @@ void ExerciseWindowTest::bestScoreKept()
     ExerciseWindow* window = openExercises(next);
     QCOMPARE(text(window, "meilleurScore"),
              kept ? QStringLiteral("Meilleur score : 8 sur 10") : QStringLiteral("Meilleur score : aucun pour l'instant"));
+}
+
+// Two programs on one account, the exercises of both opened while the file held 5/10: the second wrote
+// back every best score it had read, undoing the first one's 9/10, and announced a new best under it.
+void ExerciseWindowTest::twoProgramsOnOneAccount()
+{
+    QTemporaryDir folder;
+    const QString settings = folder.filePath(QStringLiteral("voyantix.conf"));
+    {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[exercices]\nlire-le-nombre\\4-bits\\dix-questions=5/10\n"
+                   "lire-le-nombre\\8-bits\\dix-questions=5/10\n");
+    }
+    const QString eightBits = QStringLiteral("8 bits (0 à 255)");
+    const QString fourBits = QStringLiteral("4 bits (0 à 15)");
+    const auto play = [](FormFixture& f, ExerciseWindow* window, int right) {
+        part<QPushButton>(window, "commencer")->click();
+        for (int question = 0; question < questionsInSeries; ++question) {
+            const int shown = f.port->bytes().last();
+            typeAnswer(window, QString::number(question < right ? shown : (shown + 1) % 256));
+        }
+        return text(window, "question");
+    };
+    FormFixture a(settings);
+    FormFixture b(settings);
+    ExerciseWindow* first = openExercises(a);
+    ExerciseWindow* second = openExercises(b);
+    QCOMPARE(text(second, "meilleurScore"), QStringLiteral("Meilleur score : 5 sur 10"));
+
+    QCOMPARE(play(a, first, 9), QStringLiteral("Série terminée : 9 sur 10. Nouveau meilleur score !"));
+    option(second, eightBits)->click();
+    QCOMPARE(play(b, second, 6), QStringLiteral("Série terminée : 6 sur 10. Nouveau meilleur score !"));
+    option(second, fourBits)->click();
+    QCOMPARE(play(b, second, 7), QStringLiteral("Série terminée : 7 sur 10."));
+    QCOMPARE(text(second, "meilleurScore"), QStringLiteral("Meilleur score : 9 sur 10"));
+
+    FormFixture next(settings);
+    ExerciseWindow* window = openExercises(next);
+    QCOMPARE(text(window, "meilleurScore"), QStringLiteral("Meilleur score : 9 sur 10"));
+    option(window, eightBits)->click();
+    QCOMPARE(text(window, "meilleurScore"), QStringLiteral("Meilleur score : 6 sur 10"));
+    QVERIFY(!a.control<QLabel>("etat")->text().contains(QStringLiteral("Meilleur score gardé")));
+    QVERIFY(!b.control<QLabel>("etat")->text().contains(QStringLiteral("Meilleur score gardé")));
+}
+
+// A settings file of megabytes: seconds before the window showed, and a mangled text written back.
+void ExerciseWindowTest::tooLargeFileSaidOnce()
+{
+    QTemporaryDir folder;
+    const QString settings = folder.filePath(QStringLiteral("voyantix.conf"));
+    {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[voyants]\nafficherValeur=true\n[exercices]\nlire-le-nombre\\4-bits\\dix-questions=9/10\n");
+        QVERIFY(file.resize(2 * 1024 * 1024));
+    }
+    const QByteArray before = [&] {
+        QFile file(settings);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const QString said =
+        QStringLiteral("Réglages par défaut : %1 dépasse 1 Mio, il n'est ni lu ni modifié.").arg(settings);
+    FormFixture f(settings);
+    QCOMPARE(f.control<QLabel>("etat")->text().count(said), 1);
+    QVERIFY(!f.control<QCheckBox>("afficherValeur")->isChecked());
+    f.control<QCheckBox>("afficherValeur")->click();
+    ExerciseWindow* window = openExercises(f);
+    QCOMPARE(text(window, "meilleurScore"), QStringLiteral("Meilleur score : aucun pour l'instant"));
+    part<QPushButton>(window, "commencer")->click();
+    for (int question = 0; question < questionsInSeries; ++question)
+        typeAnswer(window, QString::number(f.port->bytes().last()));
+    QCOMPARE(text(window, "meilleurScore"), QStringLiteral("Meilleur score : 10 sur 10"));
+    QCOMPARE(f.control<QLabel>("etat")->text().count(said), 1);
+    QVERIFY(!f.control<QLabel>("etat")->text().contains(QStringLiteral("pour cette fois seulement")));
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 // "FIN" kept waiting by a series, or a series still writing once the program is asked to end.

@@ -96,9 +96,14 @@ void ExerciseSession::finishIfOver()
     const SeriesResult result = series->result();
     underWay = false;
     seconds.stop();
-    const bool newBest = result.asked > 0 && bests.record(series->setup(), result);
-    if (newBest)
-        scoresFile.keep(bests.toKeyValues());
+    // Against the best scores as the file holds them now, which another program may have raised.
+    bool newBest = false;
+    if (result.asked > 0)
+        scoresFile.update(scoresPrefix, [&](const QHash<QString, QString>& keptNow) {
+            const QHash<QString, QString> toKeep = bests.recordOver(keptNow, series->setup(), result);
+            newBest = !toKeep.isEmpty();
+            return toKeep;
+        });
     emit underWayChanged(false);
     emit seriesOver(result, newBest);
 }
