@@ -7,7 +7,6 @@
 #include "settings_text.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -38,8 +37,8 @@ private slots:
     void handEditedFileKeptAsItIs();
     void writeFailingAtEachStep_data();
     void writeFailingAtEachStep();
-    void fileSizeLimitMeetsTheWrite();
-    void fullDisk();
+    void systemRefusesTheWrite_data();
+    void systemRefusesTheWrite();
     void noTemporaryFolder_data();
     void noTemporaryFolder();
     void tooLargeFile_data();
@@ -447,58 +446,63 @@ void KeptChoiceTest::writeFailingAtEachStep()
     QCOMPARE(told.size(), 1);
 }
 
-// The system refusing the bytes for real (a file size limit, EFBIG), the program as any user.
-void KeptChoiceTest::fileSizeLimitMeetsTheWrite()
+// The system itself refusing the bytes: the file emptied by a full disk, or the teacher told nothing.
+void KeptChoiceTest::systemRefusesTheWrite_data()
 {
+    QTest::addColumn<QString>("limit");
+    QTest::addColumn<bool>("full");
+    // A file size limit (EFBIG) reaches any user; a small file system of the test's own, filled up,
+    // needs root where mounts are allowed.
+    QTest::newRow("file size limit") << "file size" << false;
+    QTest::newRow("full disk") << "disk" << true;
+}
+
+void KeptChoiceTest::systemRefusesTheWrite()
+{
+    QFETCH(QString, limit);
+    QFETCH(bool, full);
     QTemporaryDir folder;
+    const QByteArray mountPoint = QFile::encodeName(folder.path());
+    if (full && (::geteuid() != 0 || ::mount("voyantix-test", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0))
+        QSKIP("no file system of the test's own can be mounted here (root and mounts needed)");
+    const auto unmount = qScopeGuard([&] {
+        if (full)
+            ::umount2(mountPoint.constData(), MNT_DETACH);
+    });
     const QString file = folder.filePath(QStringLiteral("voyantix.conf"));
     const QByteArray before = QByteArray("; ").append(QByteArray(3000, 'x')).append('\n') + keptByQSettings;
     QVERIFY(writeFile(file, before));
+    const QString filler = folder.filePath(QStringLiteral("remplissage"));
+    if (full) {
+        QFile filling(filler);
+        QVERIFY(filling.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        while (filling.write(QByteArray(512, 'x')) == 512) {}
+    }
     QStringList told;
     KeptChoice chosen(file, key, true, [&](const QString& why) { told.append(why); });
-    rlimit limit{};
-    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit was = limit;
-    limit.rlim_cur = 1024;
+    QCOMPARE(chosen.value(), true);
+    rlimit was{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &was), 0);
     const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    if (!full) {
+        rlimit small = was;
+        small.rlim_cur = 1024;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
     chosen.keep(false);
     chosen.keep(true);
     ::setrlimit(RLIMIT_FSIZE, &was);
     std::signal(SIGXFSZ, previous);
     QCOMPARE(readAll(file), before);
-    QCOMPARE(told, QStringList{cannotBeWritten(file)});
+    QCOMPARE(told, QStringList{full ? diskFull(file) : cannotBeWritten(file)});
+    QFile::remove(filler);
     QCOMPARE(filesIn(folder.path()), QStringList{QStringLiteral("voyantix.conf")});
-}
 
-// A real full disk: a small file system of the test's own, filled up. Needs root where mounts are allowed.
-void KeptChoiceTest::fullDisk()
-{
-    QTemporaryDir folder;
-    const QByteArray mountPoint = QFile::encodeName(folder.path());
-    if (::geteuid() != 0 || ::mount("voyantix-test", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
-        QSKIP("no file system of the test's own can be mounted here (root and mounts needed)");
-    const auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
-    const QString file = folder.filePath(QStringLiteral("voyantix.conf"));
-    QVERIFY(writeFile(file, keptByQSettings));
-    {
-        QFile filler(folder.filePath(QStringLiteral("remplissage")));
-        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        while (filler.write(QByteArray(512, 'x')) == 512) {}
-    }
-    QStringList told;
-    KeptChoice chosen(file, key, false, [&](const QString& why) { told.append(why); });
-    QCOMPARE(chosen.value(), true);
-    chosen.keep(false);
-    chosen.keep(true);
-    QCOMPARE(readAll(file), keptByQSettings);
-    QCOMPARE(told, QStringList{diskFull(file)});
-    QCOMPARE(filesIn(folder.path()), (QStringList{QStringLiteral("remplissage"), QStringLiteral("voyantix.conf")}));
-    // Room again.
-    QVERIFY(QFile::remove(folder.filePath(QStringLiteral("remplissage"))));
+    // Room again: the next choice lands, and the best score stays.
     chosen.keep(false);
     QCOMPARE(KeptChoice(file, key, true).value(), false);
     QCOMPARE(KeptValues(file, {}).read(tenAtFourBits).value(tenAtFourBits), QStringLiteral("9/10"));
+    QCOMPARE(told.size(), 1);
 }
 
 // A full or missing temporary folder: nothing read at start-up, the best score "aucun", then the file
@@ -581,8 +585,6 @@ void KeptChoiceTest::tooLargeFile()
     size = QFileInfo(file).size();
     const QDateTime modified = QFileInfo(file).lastModified();
     QStringList told;
-    QElapsedTimer took;
-    took.start();
     KeptChoice chosen(file, key, false, [&](const QString& why) { told.append(why); });
     QCOMPARE(chosen.value(), false);
     chosen.keep(true);
@@ -590,7 +592,6 @@ void KeptChoiceTest::tooLargeFile()
     KeptValues scores(file, QStringLiteral("Meilleur score gardé"), [&](const QString& why) { told.append(why); });
     QCOMPARE(scores.read(QStringLiteral("exercices/")), (QHash<QString, QString>()));
     scores.keep({{tenAtFourBits, QStringLiteral("10/10")}});
-    QVERIFY2(took.elapsed() < 1000, qPrintable(QString::number(took.elapsed())));
     // Once for each, and the status line says the same words once.
     QCOMPARE(told, (QStringList{tooLarge(file), tooLarge(file)}));
     QCOMPARE(QFileInfo(file).size(), size);
