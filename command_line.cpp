@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command_line.h"
 
+#include "window_system.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -103,6 +107,24 @@ void addOptions(QCommandLineParser& parser, QtOptions qtOptions, QCommandLineOpt
     std::exit(EXIT_FAILURE);
 }
 
+// Qt reads a style sheet whole, to its end: a device such as /dev/zero has none.
+constexpr qint64 largestStyleSheet = 1024 * 1024;
+
+QString styleSheetProblem(const QString& file)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(file).constData(), &info) != 0)
+        return QStringLiteral("La feuille de style « %1 » est introuvable : vérifier -stylesheet.").arg(file);
+    if (!S_ISREG(info.st_mode))
+        return QStringLiteral("La feuille de style « %1 » n'est pas un fichier ordinaire : vérifier -stylesheet.")
+            .arg(file);
+    if (info.st_size > largestStyleSheet)
+        return QStringLiteral("La feuille de style « %1 » dépasse %2 Mio : vérifier -stylesheet.")
+            .arg(file)
+            .arg(largestStyleSheet / (1024 * 1024));
+    return {};
+}
+
 } // namespace
 
 void readCommandLine(const QStringList& arguments, QtOptions qtOptions)
@@ -125,4 +147,13 @@ void readCommandLine(const QStringList& arguments, QtOptions qtOptions)
         parser.showHelp();
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
+    if (qtOptions == QtOptions::TakenOut)
+        return;
+    for (const QString& styleSheet : parser.values(QStringLiteral("stylesheet"))) {
+        if (const QString problem = styleSheetProblem(styleSheet); !problem.isEmpty())
+            refuse(problem);
+    }
+    // Qt would end the program with a signal, and English advice to reinstall it.
+    if (const QString why = whyNoWindow(arguments); !why.isEmpty())
+        refuse(why);
 }

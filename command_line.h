@@ -10,5 +10,7 @@ enum class QtOptions {
 };
 
 // Returns only when the window is to start: otherwise prints the help or the version and exits with 0,
-// or prints what is wrong and exits with 1. Needs a QCoreApplication for Qt's French texts.
+// or prints what is wrong and exits with 1. Needs a QCoreApplication for Qt's French texts. Before
+// QApplication, also refuses a style sheet Qt could not read whole, and a start where Qt would find no
+// platform plugin or no display to open the window on.
 void readCommandLine(const QStringList& arguments, QtOptions qtOptions);

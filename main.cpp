@@ -5,6 +5,7 @@
 #include "look.h"
 #include "module_dll.h"
 #include "port_factory.h"
+#include "settings_file.h"
 #include "steady_clock.h"
 
 #include <QApplication>
@@ -38,6 +39,8 @@ int main(int argc, char* argv[])
     // each is written as it is made, so nothing waits for the end.
     const QString settingsFile =
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/voyantix.conf");
+    // What a program killed in the middle of a write left beside the file.
+    removeSettingsLeftovers(settingsFile);
     // "FIN" ends the program at once, even inside a count: nothing more reaches the LEDs.
     // quick_exit, not _Exit, so that a serial line gets its settings back.
     Form1 window(

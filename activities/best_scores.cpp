@@ -41,6 +41,13 @@ std::optional<SeriesResult> readResult(const SeriesSetup& setup, const QString& 
     return result;
 }
 
+// How the settings file keeps a result: "right/asked/seconds", or "right/asked" with no time.
+QString valueOf(const SeriesResult& result)
+{
+    return result.time ? QStringLiteral("%1/%2/%3").arg(result.right).arg(result.asked).arg(result.time->count())
+                       : QStringLiteral("%1/%2").arg(result.right).arg(result.asked);
+}
+
 } // namespace
 
 QString BestScores::keyOf(const SeriesSetup& setup)
@@ -63,10 +70,7 @@ QHash<QString, QString> BestScores::toKeyValues() const
 {
     QHash<QString, QString> keyValues;
     for (auto kept = results.cbegin(); kept != results.cend(); ++kept)
-        keyValues.insert(kept.key(),
-                         kept->time
-                             ? QStringLiteral("%1/%2/%3").arg(kept->right).arg(kept->asked).arg(kept->time->count())
-                             : QStringLiteral("%1/%2").arg(kept->right).arg(kept->asked));
+        keyValues.insert(kept.key(), valueOf(*kept));
     return keyValues;
 }
 
@@ -85,4 +89,17 @@ bool BestScores::record(const SeriesSetup& setup, const SeriesResult& result)
         return false;
     results.insert(keyOf(setup), result);
     return true;
+}
+
+QHash<QString, QString> BestScores::recordOver(const QHash<QString, QString>& keptNow, const SeriesSetup& setup,
+                                               const SeriesResult& result)
+{
+    const BestScores kept = fromKeyValues(keptNow);
+    for (const SeriesSetup& each : allSetups()) {
+        if (const std::optional<SeriesResult> better = kept.best(each))
+            record(each, *better);
+    }
+    if (!record(setup, result))
+        return {};
+    return {{keyOf(setup), valueOf(result)}};
 }

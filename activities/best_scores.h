@@ -26,6 +26,13 @@ public:
     std::optional<SeriesResult> best(const SeriesSetup& setup) const;
     // Keeps the result when it beats the best one so far, or when there is none; says whether it did.
     bool record(const SeriesSetup& setup, const SeriesResult& result);
+    // Records the result against the best scores as the settings file holds them now (keptNow, as
+    // fromKeyValues reads them), which another program on the same account may have raised since they
+    // were read: takes their better results in, then returns the setup's key and value to write when the
+    // result beats them all, and nothing when it is no new best. Only that key is ever written, so no
+    // other program's best score is put back to an older one.
+    QHash<QString, QString> recordOver(const QHash<QString, QString>& keptNow, const SeriesSetup& setup,
+                                       const SeriesResult& result);
 
 private:
     QHash<QString, SeriesResult> results;

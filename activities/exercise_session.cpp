@@ -118,9 +118,14 @@ void ExerciseSession::finishIfOver()
     if (!series->isOver(elapsed()))
         return;
     const SeriesResult result = series->result();
-    const bool newBest = result.asked > 0 && bests.record(series->setup(), result);
-    if (newBest)
-        scoresFile.keep(bests.toKeyValues());
+    // Against the best scores as the file holds them now, which another program may have raised.
+    bool newBest = false;
+    if (result.asked > 0)
+        scoresFile.update(BestScores::keyPrefix, [&](const QHash<QString, QString>& keptNow) {
+            const QHash<QString, QString> toKeep = bests.recordOver(keptNow, series->setup(), result);
+            newBest = !toKeep.isEmpty();
+            return toKeep;
+        });
     endedAt = clock.now();
     end();
     emit seriesOver(result, newBest);

@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -78,6 +79,15 @@ DeviceKind::Opened SerialLine::open(const QByteArray& path) const
 void SerialLine::release(int fd) const
 {
     giveLineBack(fd);
+}
+
+bool SerialLine::stillAt(const QByteArray& path, int fd) const
+{
+    // The same device whatever node names it: a udev link, or the line's own node made again.
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(fd, &open) == 0 && ::stat(path.constData(), &named) == 0 && S_ISCHR(named.st_mode)
+        && named.st_rdev == open.st_rdev;
 }
 
 QString SerialLine::name(const QByteArray& path) const

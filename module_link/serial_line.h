@@ -14,5 +14,8 @@ public:
     Opened open(const QByteArray& path) const override;
     // Puts the line's settings back as they were, and lets another program take it.
     void release(int fd) const override;
+    // A link pointed at another device, or a line whose device is gone, no longer reaches whoever path names:
+    // the line held is let go, and the device the path leads to now is opened at the next action.
+    bool stillAt(const QByteArray& path, int fd) const override;
     QString name(const QByteArray& path) const override;
 };

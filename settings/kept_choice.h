@@ -11,7 +11,8 @@ public:
     // An empty file name keeps nothing, as in the tests that do not ask for it.
     KeptChoice(QString settingsFile, QString key, bool byDefault, CannotKeep cannotKeep = {});
 
-    // The choice last kept; the default where the file is missing, unreadable, damaged or no regular file.
+    // The choice last kept; the default where the file is missing, unreadable, damaged, too large or no
+    // regular file.
     bool value() const;
     // Where the file is no regular file or cannot be written, the choice holds for this run only.
     void keep(bool chosen);

@@ -1,44 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kept_values.h"
 
-#include "settings_file.h"
+#include "settings_text.h"
 
-#include <QFile>
-#include <QSettings>
-#include <QTemporaryFile>
-#include <optional>
+#include <cerrno>
+#include <utility>
 
 namespace {
 
-// QSettings reads and writes the text on a private copy, never at the settings path: it would open
-// whatever the path names, and replace it by a rename.
-class ScratchSettings {
-public:
-    explicit ScratchSettings(const QByteArray& contents)
-    {
-        made = copy.open() && copy.write(contents) == contents.size();
-        copy.close();
-        settings.emplace(copy.fileName(), QSettings::IniFormat);
-    }
-
-    // Without its copy, the file's other settings would be lost at the next write; a damaged copy reads as nothing.
-    bool isReadable() const { return made && settings->status() == QSettings::NoError; }
-    QSettings* operator->() { return &*settings; }
-
-    std::optional<QByteArray> contents()
-    {
-        settings->sync();
-        QFile written(copy.fileName());
-        if (!made || !written.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        return written.readAll();
-    }
-
-private:
-    QTemporaryFile copy;
-    bool made = false;
-    std::optional<QSettings> settings;
-};
+// The same words from every KeptValues of the program, so that the status line says them once.
+QString tooLarge(const QString& settingsFile)
+{
+    return QStringLiteral("Réglages par défaut : %1 dépasse %2 Mio, il n'est ni lu ni modifié.")
+        .arg(settingsFile)
+        .arg(largestSettingsFile / (1024 * 1024));
+}
 
 } // namespace
 
@@ -51,42 +27,61 @@ KeptValues::KeptValues(QString settingsFile, QString whatIsKept, CannotKeep cann
 
 QHash<QString, QString> KeptValues::read(const QString& prefix) const
 {
-    QHash<QString, QString> values;
     if (settingsFile.isEmpty())
-        return values;
+        return {};
     const SettingsRead read = readSettingsFile(settingsFile);
+    if (read.access == SettingsAccess::TooLarge)
+        tell(tooLarge(settingsFile));
     if (read.access != SettingsAccess::Done)
-        return values;
-    ScratchSettings settings(read.contents);
-    if (!settings.isReadable())
-        return values;
-    for (const QString& key : settings->allKeys()) {
-        if (key.startsWith(prefix))
-            values.insert(key, settings->value(key).toString());
-    }
-    return values;
+        return {};
+    return SettingsText(read.contents).values(prefix);
 }
 
 void KeptValues::keep(const QHash<QString, QString>& values)
 {
-    if (settingsFile.isEmpty())
+    update(QString(), [&](const QHash<QString, QString>&) { return values; });
+}
+
+void KeptValues::update(const QString& prefix, const Decide& decide)
+{
+    if (settingsFile.isEmpty()) {
+        decide({});
         return;
-    // The file's other settings are kept as they are: it is read again and written whole.
-    const SettingsRead read = readSettingsFile(settingsFile);
-    SettingsAccess access = read.access;
-    if (access == SettingsAccess::Done) {
-        ScratchSettings settings(read.contents);
-        for (auto value = values.begin(); value != values.end(); ++value)
-            settings->setValue(value.key(), value.value());
-        const std::optional<QByteArray> contents = settings.contents();
-        access = contents ? writeSettingsFile(settingsFile, *contents) : SettingsAccess::Failed;
     }
-    if (access == SettingsAccess::Done || told)
+    bool decided = false;
+    bool toWrite = false;
+    const SettingsWrite written = changeSettingsFile(
+        settingsFile,
+        [&](const QByteArray& now) -> std::optional<QByteArray> {
+            decided = true;
+            SettingsText text(now);
+            const QHash<QString, QString> values = decide(text.values(prefix));
+            toWrite = !values.isEmpty();
+            for (auto value = values.begin(); value != values.end(); ++value)
+                text.set(value.key(), value.value());
+            return text.text();
+        },
+        disk);
+    if (!decided)
+        toWrite = !decide({}).isEmpty();
+    if (written.access == SettingsAccess::Done || !toWrite)
         return;
-    told = true;
-    const QString why = access == SettingsAccess::NotARegularFile
-        ? QStringLiteral("%1 pour cette fois seulement : %2 n'est pas un fichier ordinaire.")
-        : QStringLiteral("%1 pour cette fois seulement : %2 ne peut pas être écrit.");
+    if (written.access == SettingsAccess::TooLarge)
+        tell(tooLarge(settingsFile));
+    else if (written.access == SettingsAccess::NotARegularFile)
+        tell(QStringLiteral("%1 pour cette fois seulement : %2 n'est pas un fichier ordinaire.")
+                 .arg(whatIsKept, settingsFile));
+    else if (written.error == ENOSPC || written.error == EDQUOT)
+        tell(QStringLiteral("%1 pour cette fois seulement : le disque est plein, %2 ne peut pas être écrit.")
+                 .arg(whatIsKept, settingsFile));
+    else
+        tell(QStringLiteral("%1 pour cette fois seulement : %2 ne peut pas être écrit.").arg(whatIsKept, settingsFile));
+}
+
+void KeptValues::tell(const QString& why) const
+{
+    if (std::exchange(told, true))
+        return;
     if (cannotKeep)
-        cannotKeep(why.arg(whatIsKept, settingsFile));
+        cannotKeep(why);
 }

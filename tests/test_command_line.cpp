@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The installed program's command line, run as a teacher would over SSH: no display at all.
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class CommandLineTest : public QObject {
@@ -12,6 +14,8 @@ private slots:
     void helpHasNoEnglish();
     void refusedWithoutADisplay_data();
     void refusedWithoutADisplay();
+    void noWindowEndsCleanly_data();
+    void noWindowEndsCleanly();
 };
 
 namespace {
@@ -22,11 +26,14 @@ struct Run {
     QString errors;
 };
 
-// The built program with an empty environment but the language: no display, no Qt platform chosen.
-Run runWithoutADisplay(const QStringList& arguments, const QString& language = QStringLiteral("fr_FR.UTF-8"))
+// The built program with an empty environment but the pupil's language: no display, no Qt platform chosen
+// unless the test names one.
+Run runWithoutADisplay(const QStringList& arguments, const QStringList& environment = {})
 {
     QProcessEnvironment noDisplay;
-    noDisplay.insert(QStringLiteral("LANG"), language);
+    noDisplay.insert(QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8"));
+    for (const QString& variable : environment)
+        noDisplay.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     QProcess voyantix;
     voyantix.setProcessEnvironment(noDisplay);
     voyantix.start(QStringLiteral(VOYANTIX_BINARY), arguments);
@@ -90,7 +97,7 @@ void CommandLineTest::helpHasNoEnglish()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, language);
-    const Run run = runWithoutADisplay(arguments, language);
+    const Run run = runWithoutADisplay(arguments, {QStringLiteral("LANG=") + language});
     QCOMPARE(run.exitCode, 0);
     // Words of Qt's English help texts.
     static const QRegularExpression english(
@@ -125,6 +132,84 @@ void CommandLineTest::refusedWithoutADisplay()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.errors, QStringLiteral("voyantix: ") + said + QLatin1Char('\n'));
     QCOMPARE(run.output, QString());
+}
+
+// A start with no display to reach, or a Qt platform that does not exist, ending in SIGABRT (exit 134)
+// with Qt's English advice to reinstall the program; a style sheet read without end until memory ran out.
+void CommandLineTest::noWindowEndsCleanly_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("said"); // the message; its start where it lists the machine's plugins
+    const QString noDisplay = QStringLiteral(
+        "Aucun écran où ouvrir la fenêtre : DISPLAY n'est pas défini. Démarrer VOYANTIX dans une session "
+        "graphique, ou nommer l'écran avec -display, par exemple -display :0.");
+    const QString noPlatformName = QStringLiteral(
+        "-platform et QT_QPA_PLATFORM attendent le nom d'un affichage de Qt, par exemple -platform xcb.");
+    const auto noSuchPlatform = [](const QString& name) {
+        return QStringLiteral("L'affichage de Qt « %1 » n'existe pas (présents : ").arg(name);
+    };
+    const auto noX11At = [](const QString& display) {
+        return QStringLiteral("L'écran X11 « %1 » ne répond pas : vérifier -display ou DISPLAY, ou démarrer VOYANTIX "
+                              "dans une session graphique.")
+            .arg(display);
+    };
+    const auto styleSheet = [](const QString& file, const QString& what) {
+        return QStringLiteral("La feuille de style « %1 » %2 : vérifier -stylesheet.").arg(file, what);
+    };
+    // clang-format off
+    QTest::newRow("no DISPLAY")             << QStringList{}                              << QStringList{}                            << noDisplay;
+    QTest::newRow("empty DISPLAY")          << QStringList{}                              << QStringList{"DISPLAY="}                  << noDisplay;
+    QTest::newRow("DISPLAY of no server")   << QStringList{}                              << QStringList{"DISPLAY=:987"}              << noX11At(":987");
+    QTest::newRow("wrong -display")         << QStringList{"-display", ":987"}            << QStringList{}                            << noX11At(":987");
+    QTest::newRow("wrong --display")        << QStringList{"--display", "nowhere:987"}    << QStringList{"DISPLAY=:986"}              << noX11At("nowhere:987");
+    QTest::newRow("-platform bogus")        << QStringList{"-platform", "bogus"}          << QStringList{}                            << noSuchPlatform("bogus");
+    QTest::newRow("--platform with options")<< QStringList{"--platform", "Bogus:x=1"}     << QStringList{}                            << noSuchPlatform("bogus");
+    QTest::newRow("QT_QPA_PLATFORM bogus")  << QStringList{}                              << QStringList{"QT_QPA_PLATFORM=bogus"}     << noSuchPlatform("bogus");
+    QTest::newRow("-platform ''")           << QStringList{"-platform", ""}               << QStringList{}                            << noPlatformName;
+    QTest::newRow("empty name first")       << QStringList{"-platform", ";offscreen"}     << QStringList{}                            << noPlatformName;
+    QTest::newRow("plugins elsewhere")      << QStringList{"-platformpluginpath", "/nonexistent", "-platform", "bogus"} << QStringList{} << noSuchPlatform("bogus");
+    // Wayland first, then X11: what is missing for each, the Wayland plugin itself where it is not installed.
+    QTest::newRow("Wayland of no server")   << QStringList{}                              << QStringList{"XDG_SESSION_TYPE=wayland", "XDG_RUNTIME_DIR=/nonexistent"} << "… " + noDisplay;
+    QTest::newRow("style sheet /dev/zero")  << QStringList{"-stylesheet", "/dev/zero"}    << QStringList{}                            << styleSheet("/dev/zero", "n'est pas un fichier ordinaire");
+    QTest::newRow("style sheet joined")     << QStringList{"--stylesheet=/dev/zero"}      << QStringList{}                            << styleSheet("/dev/zero", "n'est pas un fichier ordinaire");
+    QTest::newRow("style sheet folder")     << QStringList{"-stylesheet", "/"}            << QStringList{}                            << styleSheet("/", "n'est pas un fichier ordinaire");
+    QTest::newRow("style sheet missing")    << QStringList{"-stylesheet", "/nonexistent.qss"} << QStringList{}                        << styleSheet("/nonexistent.qss", "est introuvable");
+    QTest::newRow("style sheet 2 MiB")      << QStringList{"-stylesheet", "LARGE"}        << QStringList{}                            << styleSheet("LARGE", "dépasse 1 Mio");
+    // clang-format on
+}
+
+void CommandLineTest::noWindowEndsCleanly()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, said);
+    if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X987")) || QFile::exists(QStringLiteral("/tmp/.X11-unix/X986")))
+        QSKIP("an X server runs on display :986 or :987 here");
+    QTemporaryDir folder;
+    const QString large = folder.filePath(QStringLiteral("large.qss"));
+    if (arguments.contains(QStringLiteral("LARGE"))) {
+        QFile sheet(large);
+        QVERIFY(sheet.open(QIODevice::WriteOnly));
+        QVERIFY(sheet.resize(2 * 1024 * 1024));
+        arguments.replace(arguments.indexOf(QStringLiteral("LARGE")), large);
+        said.replace(QStringLiteral("LARGE"), large);
+    }
+    const Run run = runWithoutADisplay(arguments, environment);
+    QVERIFY2(run.exitCode == 1, qPrintable(run.errors));
+    QCOMPARE(run.output, QString());
+    const QString expected = QStringLiteral("voyantix: ") + said;
+    if (said.startsWith(QStringLiteral("… "))) {
+        QVERIFY2(run.errors.startsWith(QStringLiteral("voyantix: ")), qPrintable(run.errors));
+        QVERIFY2(run.errors.endsWith(said.sliced(2) + QLatin1Char('\n')), qPrintable(run.errors));
+    } else if (said.endsWith(QStringLiteral("(présents : "))) {
+        QVERIFY2(run.errors.startsWith(expected), qPrintable(run.errors));
+        QVERIFY2(run.errors.contains(QLatin1String("offscreen")), qPrintable(run.errors));
+        QVERIFY2(run.errors.endsWith(QStringLiteral(") : vérifier -platform ou QT_QPA_PLATFORM.\n")),
+                 qPrintable(run.errors));
+    } else {
+        QCOMPARE(run.errors, expected + QLatin1Char('\n'));
+    }
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -64,6 +64,8 @@ private slots:
     void seriesStartedInFullScreen();
     void bestScoreKept_data();
     void bestScoreKept();
+    void twoProgramsOnOneAccount();
+    void tooLargeFileSaidOnce();
     void finEndsASeries();
     void startingTakesTheModule_data();
     void startingTakesTheModule();
@@ -811,6 +813,82 @@ void ExerciseWindowTest::bestScoreKept()
     QCOMPARE(window->controls().meilleurScore->text(),
              kept ? QStringLiteral("Meilleur score : 8 sur 10 en 0 s")
                   : QStringLiteral("Meilleur score : aucun pour l'instant"));
+}
+
+// Two programs on one account, the exercises of both opened while the file held 5/10: the second wrote
+// back every best score it had read, undoing the first one's 9/10, and announced a new best under it.
+void ExerciseWindowTest::twoProgramsOnOneAccount()
+{
+    QTemporaryDir folder;
+    const QString settings = folder.filePath(QStringLiteral("voyantix.conf"));
+    {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[exercices]\nlire-le-nombre\\4-bits\\dix-questions=5/10\n"
+                   "lire-le-nombre\\8-bits\\dix-questions=5/10\n");
+    }
+    const auto play = [](FormFixture& f, ExerciseWindow* window, int right) {
+        window->controls().commencer->click();
+        for (int question = 0; question < questionsInSeries; ++question) {
+            const int shown = f.port->bytes().last();
+            typeAnswer(window, QString::number(question < right ? shown : (shown + 1) % 256));
+        }
+        return window->controls().question->text();
+    };
+    FormFixture a(settings);
+    FormFixture b(settings);
+    ExerciseWindow* first = openExercises(a);
+    ExerciseWindow* second = openExercises(b);
+    QCOMPARE(second->controls().meilleurScore->text(), QStringLiteral("Meilleur score : 5 sur 10"));
+
+    QCOMPARE(play(a, first, 9), QStringLiteral("Série terminée : 9 sur 10 en 0 s. Nouveau meilleur score !"));
+    option(second, Level::EightBits)->click();
+    QCOMPARE(play(b, second, 6), QStringLiteral("Série terminée : 6 sur 10 en 0 s. Nouveau meilleur score !"));
+    option(second, Level::FourBits)->click();
+    QCOMPARE(play(b, second, 7), QStringLiteral("Série terminée : 7 sur 10 en 0 s."));
+    QCOMPARE(second->controls().meilleurScore->text(), QStringLiteral("Meilleur score : 9 sur 10 en 0 s"));
+
+    FormFixture next(settings);
+    ExerciseWindow* window = openExercises(next);
+    QCOMPARE(window->controls().meilleurScore->text(), QStringLiteral("Meilleur score : 9 sur 10 en 0 s"));
+    option(window, Level::EightBits)->click();
+    QCOMPARE(window->controls().meilleurScore->text(), QStringLiteral("Meilleur score : 6 sur 10 en 0 s"));
+    QVERIFY(!a.ui().etat->text().contains(QStringLiteral("Meilleur score gardé")));
+    QVERIFY(!b.ui().etat->text().contains(QStringLiteral("Meilleur score gardé")));
+}
+
+// A settings file of megabytes: seconds before the window showed, and a mangled text written back.
+void ExerciseWindowTest::tooLargeFileSaidOnce()
+{
+    QTemporaryDir folder;
+    const QString settings = folder.filePath(QStringLiteral("voyantix.conf"));
+    {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[voyants]\nafficherValeur=true\n[exercices]\nlire-le-nombre\\4-bits\\dix-questions=9/10\n");
+        QVERIFY(file.resize(2 * 1024 * 1024));
+    }
+    const QByteArray before = [&] {
+        QFile file(settings);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const QString said =
+        QStringLiteral("Réglages par défaut : %1 dépasse 1 Mio, il n'est ni lu ni modifié.").arg(settings);
+    FormFixture f(settings);
+    QCOMPARE(f.ui().etat->text().count(said), 1);
+    QVERIFY(!f.ui().afficherValeur->isChecked());
+    f.ui().afficherValeur->click();
+    ExerciseWindow* window = openExercises(f);
+    QCOMPARE(window->controls().meilleurScore->text(), QStringLiteral("Meilleur score : aucun pour l'instant"));
+    window->controls().commencer->click();
+    for (int question = 0; question < questionsInSeries; ++question)
+        typeAnswer(window, QString::number(f.port->bytes().last()));
+    QCOMPARE(window->controls().meilleurScore->text(), QStringLiteral("Meilleur score : 10 sur 10 en 0 s"));
+    QCOMPARE(f.ui().etat->text().count(said), 1);
+    QVERIFY(!f.ui().etat->text().contains(QStringLiteral("pour cette fois seulement")));
+    QFile file(settings);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 // "FIN" kept waiting by a series, or a series still writing once the program is asked to end.

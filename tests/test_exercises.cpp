@@ -43,6 +43,7 @@ private slots:
     void bestScoreKept();
     void damagedBestScoreReadsAsNone_data();
     void damagedBestScoreReadsAsNone();
+    void bestScoreRecordedOverTheFile();
 };
 
 namespace {
@@ -480,6 +481,25 @@ void ExercisesTest::damagedBestScoreReadsAsNone()
     QCOMPARE(scores.toKeyValues(), (QHash<QString, QString>{{soundKey, QStringLiteral("6/10")}}));
     for (const SeriesSort sort : {SeriesSort::TenQuestions, SeriesSort::SixtySeconds})
         QVERIFY(!scores.best({ExerciseKind::ReadNumber, Level::FourBits, sort}));
+}
+
+// A best score another program kept since the window opened: a worse result announced as a new best
+// over it, or every best score read at the opening written back over the other program's.
+void ExercisesTest::bestScoreRecordedOverTheFile()
+{
+    const SeriesSetup four{ExerciseKind::ReadNumber, Level::FourBits, SeriesSort::TenQuestions};
+    const SeriesSetup eight{ExerciseKind::ReadNumber, Level::EightBits, SeriesSort::TenQuestions};
+    const QString fourKey = BestScores::keyOf(four);
+    const QString eightKey = BestScores::keyOf(eight);
+    BestScores bests = BestScores::fromKeyValues({{fourKey, "5/10"}, {eightKey, "8/10"}});
+    // Another program raised the 4 bits to 9/10; the 8 bits it left lower than this one knows.
+    const QHash<QString, QString> keptNow{{fourKey, "9/10"}, {eightKey, "6/10"}, {"voyants/afficherValeur", "true"}};
+    QCOMPARE(bests.recordOver(keptNow, four, {7, 10}), (QHash<QString, QString>()));
+    QCOMPARE(bests.best(four), (SeriesResult{9, 10}));
+    QCOMPARE(bests.best(eight), (SeriesResult{8, 10}));
+    QCOMPARE(bests.recordOver(keptNow, four, {10, 10}), (QHash<QString, QString>{{fourKey, "10/10"}}));
+    QCOMPARE(bests.recordOver({}, eight, {8, 10}), (QHash<QString, QString>()));
+    QCOMPARE(bests.recordOver({{eightKey, "banane"}}, eight, {9, 10}), (QHash<QString, QString>{{eightKey, "9/10"}}));
 }
 
 QTEST_MAIN(ExercisesTest)

@@ -27,6 +27,8 @@ private slots:
     void lineSettingsPutBack_data();
     void lineSettingsPutBack();
     void serialLineHungUpComesBack();
+    void linkPointedElsewhere_data();
+    void linkPointedElsewhere();
 };
 
 // A line left cooked: a newline sent as two bytes, control characters swallowed or echoed.
@@ -239,6 +241,71 @@ void SerialPortTest::serialLineHungUpComesBack()
     QCOMPARE(line.receive(1), QByteArray("\x03"));
     QCOMPARE(module.status(),
              QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du port série %1.").arg(line.slave));
+}
+
+// A link to a board's line pointed at another device during a run: the bytes still went to the old line,
+// and the status line still named it.
+void SerialPortTest::linkPointedElsewhere_data()
+{
+    QTest::addColumn<QString>("to");
+    QTest::newRow("a regular file") << "file";
+    QTest::newRow("another line") << "line";
+    QTest::newRow("nothing") << "nothing";
+}
+
+void SerialPortTest::linkPointedElsewhere()
+{
+    QFETCH(QString, to);
+    PseudoTerminal line;
+    PseudoTerminal other;
+    QVERIFY(!line.slave.isEmpty() && !other.slave.isEmpty());
+    QTemporaryDir dir;
+    const QString link = dir.filePath("voyantix");
+    const QString file = dir.filePath("leds");
+    QVERIFY(QFile::link(line.slave, link));
+    VirtualClock clock;
+    Module_DLL module(choosePort(QFile::encodeName(link)), clock);
+    module.beginWritingAction();
+    module.writeByte(1);
+    QCOMPARE(line.receive(1), QByteArray("\x01"));
+    QCOMPARE(module.status(),
+             QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du port série %1.").arg(link));
+
+    // Pointed elsewhere at once, as udev or a teacher does, while the program runs.
+    const QString next = dir.filePath("next");
+    if (to == QLatin1String("file")) {
+        QFile leds(file);
+        QVERIFY(leds.open(QIODevice::WriteOnly));
+    }
+    if (to != QLatin1String("nothing")) {
+        QVERIFY(QFile::link(to == QLatin1String("file") ? file : other.slave, next));
+        QCOMPARE(::rename(QFile::encodeName(next).constData(), QFile::encodeName(link).constData()), 0);
+    } else {
+        QVERIFY(QFile::remove(link));
+    }
+    module.beginWritingAction();
+    module.writeByte(2);
+    // The old line let go, its settings put back, and it gets nothing more.
+    QCOMPARE(descriptorsOn(line.slave), 0);
+    QVERIFY(!line.takenExclusively());
+    QCOMPARE(line.receive(1), QByteArray());
+    if (to == QLatin1String("file")) {
+        QFile leds(file);
+        QVERIFY(leds.open(QIODevice::ReadOnly));
+        QCOMPARE(leds.readAll(), QByteArray("\x02"));
+        QCOMPARE(module.status(),
+                 QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du flux d'octets %1.").arg(link));
+    } else if (to == QLatin1String("line")) {
+        QCOMPARE(other.receive(1), QByteArray("\x02"));
+        QCOMPARE(descriptorsOn(other.slave), 1);
+        QCOMPARE(module.status(),
+                 QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du port série %1.").arg(link));
+    } else {
+        QVERIFY(module.missedTheModule());
+        QCOMPARE(module.status(),
+                 SerialLine::problem(QFile::encodeName(link), ENOENT)
+                     + QStringLiteral(" Les voyants s'allument seulement à l'écran."));
+    }
 }
 
 QTEST_MAIN(SerialPortTest)
