@@ -2,6 +2,8 @@
 // The program's command line: its options, its help, and what it refuses.
 #pragma once
 
+#include "language.h"
+
 #include <QStringList>
 
 enum class QtOptions {
@@ -12,3 +14,6 @@ enum class QtOptions {
 // Returns only when the window is to start: otherwise prints the help or the version and exits with 0,
 // or prints what is wrong and exits with 1. Needs a QCoreApplication for Qt's French texts.
 void readCommandLine(const QStringList& arguments, QtOptions qtOptions);
+// The language of --lang, or the desktop's without it or with a code it does not take, which readCommandLine
+// then refuses in the desktop's language.
+Language chosenLanguage(const QStringList& arguments);

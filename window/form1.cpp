@@ -334,9 +334,8 @@ void Form1::Command16_Click()
     ui.Text5->setText(ui.Text5->text().toUpper());
     // The box waits for its answer without an event loop of its own: the game ends when it is read,
     // and until then the verdict holds the LEDs, so nothing changes under it by any route.
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Résultat"),
-                                jeu.isRight(ui.Text5->text()) ? QStringLiteral("Bravo !") : QStringLiteral("Désolé !"),
-                                QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, tr("Résultat"),
+                                jeu.isRight(ui.Text5->text()) ? tr("Bravo !") : tr("Désolé !"), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     connect(box, &QMessageBox::finished, &round, &GameRound::leave);
@@ -393,8 +392,8 @@ void Form1::exercices_Click()
                 switchLed(bit);
         });
         connect(series, &ExerciseSession::underWayChanged, this, [this](bool underWay) {
-            status->setActivityNote(underWay ? QStringLiteral("Exercices en cours : les voyants gardent la question "
-                                                              "jusqu'à la fin de la série.")
+            status->setActivityNote(underWay ? tr("Exercices en cours : les voyants gardent la question "
+                                                  "jusqu'à la fin de la série.")
                                              : QString());
         });
         connect(series, &ExerciseSession::changed, this, &Form1::showLargeCaption);
@@ -415,7 +414,7 @@ void Form1::showLargeCaption()
     // Each part on a line of its own reads from the back of the class.
     QStringList lines = series->scoreParts();
     if (const QString asked = series->current()->askedNumberText(); !asked.isEmpty())
-        lines.prepend(QStringLiteral("Allumer : %1").arg(asked));
+        lines.prepend(tr("Allumer : %1").arg(asked));
     largeLeds->setCaption(lines.join(u'\n'));
 }
 
