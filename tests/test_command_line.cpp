@@ -10,6 +10,8 @@ private slots:
     void answersWithoutADisplay();
     void refusedWithoutADisplay_data();
     void refusedWithoutADisplay();
+    void languageChosen_data();
+    void languageChosen();
 };
 
 namespace {
@@ -21,10 +23,11 @@ struct Run {
 };
 
 // The built program with an empty environment but the pupil's language: no display, no Qt platform chosen.
-Run runWithoutADisplay(const QStringList& arguments)
+Run runWithoutADisplay(const QStringList& arguments, const QStringList& language = {"LANG=fr_FR.UTF-8"})
 {
     QProcessEnvironment noDisplay;
-    noDisplay.insert(QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8"));
+    for (const QString& variable : language)
+        noDisplay.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     QProcess voyantix;
     voyantix.setProcessEnvironment(noDisplay);
     voyantix.start(QStringLiteral(VOYANTIX_BINARY), arguments);
@@ -95,6 +98,43 @@ void CommandLineTest::refusedWithoutADisplay()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.errors, QStringLiteral("voyantix: ") + said + QLatin1Char('\n'));
     QCOMPARE(run.output, QString());
+}
+
+// The program's and Qt's texts in another language than the desktop's and --lang ask, a language code that
+// is no language taken for one, or a desktop in neither language that gets English rather than French.
+void CommandLineTest::languageChosen_data()
+{
+    QTest::addColumn<QStringList>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said"); // on the output, or on the errors after a mistake
+    const QString french = QStringLiteral("--lang attend fr (français) ou en (anglais).");
+    const QString english = QStringLiteral("--lang takes fr (French) or en (English).");
+    // clang-format off
+    QTest::newRow("English desktop")       << QStringList{"LANG=en_GB.UTF-8"} << QStringList{"--lang", "de"} << english;
+    QTest::newRow("French desktop")        << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{"--lang", "de"} << french;
+    QTest::newRow("German desktop")        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--lang", "de"} << french;
+    QTest::newRow("C")                     << QStringList{"LANG=C"}           << QStringList{"--lang", "de"} << french;
+    QTest::newRow("broken locale")         << QStringList{"LANG=xx"}          << QStringList{"--lang", "de"} << french;
+    QTest::newRow("LC_ALL over LANG")      << QStringList{"LANG=fr_FR.UTF-8", "LC_ALL=en_US.UTF-8"} << QStringList{"--lang=EN"} << english;
+    QTest::newRow("empty --lang")          << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--lang="}      << english;
+    QTest::newRow("--lang en over French") << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{"--lang", "en", "--help"} << "Usage: ";
+    QTest::newRow("--lang fr over English") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--lang=fr", "--help"} << "Utilisation : ";
+    // clang-format on
+}
+
+void CommandLineTest::languageChosen()
+{
+    QFETCH(QStringList, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    const Run run = runWithoutADisplay(arguments, language);
+    if (arguments.contains(QStringLiteral("--help"))) {
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.contains(said), qPrintable(run.output));
+    } else {
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errors, QStringLiteral("voyantix: ") + said + QLatin1Char('\n'));
+    }
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>Comptage de 1 à N :                       saisir N</source>
-        <translation>Counting from 1 to N:                        enter N</translation>
+        <translation>Counting from 1 to N:                   enter N</translation>
     </message>
     <message>
         <source>N, dernier nombre du comptage</source>
