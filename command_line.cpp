@@ -90,6 +90,11 @@ void addOptions(QCommandLineParser& parser, QtOptions qtOptions, QCommandLineOpt
                                      "première carte micro:bit ou Arduino branchée en USB (/dev/serial/by-id), "
                                      "sinon /dev/parport0."),
                       QStringLiteral("périphérique")});
+    parser.addOption({QStringLiteral("lang"),
+                      QCoreApplication::translate("CommandLine",
+                                                  "Langue des textes : fr ou en. Par défaut : celle du "
+                                                  "bureau si c'est l'anglais, sinon le français."),
+                      QStringLiteral("langue")});
     if (qtOptions == QtOptions::TakenOut)
         return;
     for (const QtOption& qt : qtOptionTable) {
@@ -138,6 +143,8 @@ void readCommandLine(const QStringList& arguments, QtOptions qtOptions)
         refuse(QStringLiteral("Argument inattendu « %1 ». ").arg(parser.positionalArguments().first()) + portTakes);
     if (parser.isSet(QStringLiteral("port")) && parser.value(QStringLiteral("port")).isEmpty())
         refuse(portTakes);
+    if (parser.isSet(QStringLiteral("lang")) && !languageCoded(parser.value(QStringLiteral("lang"))))
+        refuse(QCoreApplication::translate("CommandLine", "--lang attend fr (français) ou en (anglais)."));
     if (parser.isSet(QStringLiteral("help-all"))) {
         QCommandLineParser withQtOptions;
         addOptions(withQtOptions, qtOptions, {});
@@ -156,4 +163,13 @@ void readCommandLine(const QStringList& arguments, QtOptions qtOptions)
     // Qt would end the program with a signal, and English advice to reinstall it.
     if (const QString why = whyNoWindow(arguments); !why.isEmpty())
         refuse(why);
+}
+
+Language chosenLanguage(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    addOptions(parser, QtOptions::StillThere, {});
+    // Any mistake is said later, by readCommandLine, once the language of its message is known.
+    parser.parse(withQtOptionsSpelledLong(arguments));
+    return languageCoded(parser.value(QStringLiteral("lang"))).value_or(desktopLanguage());
 }

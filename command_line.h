@@ -2,6 +2,8 @@
 // The program's command line: its options, its help, and what it refuses.
 #pragma once
 
+#include "language.h"
+
 #include <QStringList>
 
 enum class QtOptions {
@@ -14,3 +16,6 @@ enum class QtOptions {
 // QApplication, also refuses a style sheet Qt could not read whole, and a start where Qt would find no
 // platform plugin or no display to open the window on.
 void readCommandLine(const QStringList& arguments, QtOptions qtOptions);
+// The language of --lang, or the desktop's without it or with a code it does not take, which readCommandLine
+// then refuses in the desktop's language.
+Language chosenLanguage(const QStringList& arguments);

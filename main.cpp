@@ -2,6 +2,7 @@
 // Starts VOYANTIX: reads the command line, builds the real port and clock, shows the window.
 #include "command_line.h"
 #include "form1.h"
+#include "language.h"
 #include "look.h"
 #include "module_dll.h"
 #include "port_factory.h"
@@ -18,14 +19,17 @@ int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("voyantix"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VOYANTIX_VERSION));
+    Language language = Language::French;
     {
         // The help, the version and every mistake answer before the window system is reached, so also over SSH.
         QCoreApplication withoutDisplay(argc, argv);
-        installQtTexts(withoutDisplay);
+        language = chosenLanguage(QCoreApplication::arguments());
+        const Texts texts(language);
         readCommandLine(QCoreApplication::arguments(), QtOptions::StillThere);
     }
 
     QApplication app(argc, argv);
+    const Texts texts(language);
     // The desktop matches the window to its menu entry, and so shows the program's icon.
     QApplication::setDesktopFileName(QStringLiteral("voyantix"));
     setUpAppearance(app);

@@ -3,15 +3,17 @@
 
 #include "code_page.h"
 
+#include <QCoreApplication>
+
 QString characterName(int code)
 {
     switch (code) {
     case 32:
-        return QStringLiteral("espace");
+        return QCoreApplication::translate("CharacterName", "espace");
     case 160:
-        return QStringLiteral("espace insécable");
+        return QCoreApplication::translate("CharacterName", "espace insécable");
     case 173:
-        return QStringLiteral("trait d'union conditionnel");
+        return QCoreApplication::translate("CharacterName", "trait d'union conditionnel");
     default:
         return fromCodePage1252(code);
     }

@@ -4,14 +4,18 @@
 #include "code_page.h"
 #include "tempo.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
-const QString WordGame::rules =
-    QStringLiteral("Le but du jeu consiste à trouver un MOT de 4 LETTRES.\r\n"
-                   "Ce mot est tiré au hasard par l'ordinateur.\r\n"
-                   "Sur le module apparaîtront successivement, pendant quelques secondes, les \r\n"
-                   "codes ASCII des caractères.\r\n"
-                   "Munissez-vous d'un code ASCII et notez les codes au fur et à mesure.\r\n");
+QString WordGame::rules()
+{
+    return QCoreApplication::translate("WordGame",
+                                       "Le but du jeu consiste à trouver un MOT de 4 LETTRES.\r\n"
+                                       "Ce mot est tiré au hasard par l'ordinateur.\r\n"
+                                       "Sur le module apparaîtront successivement, pendant quelques secondes, les \r\n"
+                                       "codes ASCII des caractères.\r\n"
+                                       "Munissez-vous d'un code ASCII et notez les codes au fur et à mesure.\r\n");
+}
 
 void WordGame::startUp(quint64 seed)
 {
@@ -19,11 +23,14 @@ void WordGame::startUp(quint64 seed)
     // still draw different series.
     const quint32 halves[] = {quint32(seed), quint32(seed >> 32)};
     random = QRandomGenerator(halves);
-    words = {
-        "INCA", "RHUM", "RIEN", "CHEF", "BOIS", "DENT", "IDEE", "MALT", "MODE", "STAR",
-        "RAID", "MIEL", "LUNE", "TETE", "RAIL", "EMIR", "TSAR", "ONDE", "MAGE", "STOP",
-        "BETE", "BASE", "PIED", "TOIT", "ECHO", "PLAN", "MINE", "IMAM", "RIVE", "SCIE",
-    };
+    // Each language has its own thirty words, chosen by its translator rather than translated one by one.
+    //: Thirty words of four letters A to Z that pupils know, nothing rude, one space between two: the game's
+    //: own list for the language, not these French words translated.
+    words = QCoreApplication::translate("WordGame",
+                                        "INCA RHUM RIEN CHEF BOIS DENT IDEE MALT MODE STAR "
+                                        "RAID MIEL LUNE TETE RAIL EMIR TSAR ONDE MAGE STOP "
+                                        "BETE BASE PIED TOIT ECHO PLAN MINE IMAM RIVE SCIE")
+                .split(QLatin1Char(' '));
 }
 
 void WordGame::draw()

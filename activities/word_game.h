@@ -10,10 +10,10 @@
 class WordGame {
 public:
     static constexpr int wordLength = 4;
-    // The rules shown by "Règles du jeu".
-    static const QString rules;
+    // The rules shown by "Règles du jeu", in the language of the program's texts.
+    static QString rules();
 
-    // Seeds the draws and fills mots; done once, when the window loads.
+    // Seeds the draws and fills mots with the words of the program's language; done once, when the window loads.
     void startUp(quint64 seed);
 
     // Draws one of the thirty words, each as likely as the others, for a new round.

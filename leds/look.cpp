@@ -2,9 +2,6 @@
 #include "look.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <QWidget>
 
 QFont fontFor(const FontRow& row)
@@ -27,19 +24,9 @@ void setWindowLook(QWidget* window)
 void setUpAppearance(QApplication& app)
 {
     // Fusion paints buttons in their own colours on every desktop.
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    app.setStyle(QStringLiteral("Fusion"));
     // Arial's metrics, like the old "MS Sans Serif", keep captions inside their buttons.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                 QStringLiteral("Sans Serif")});
-    installQtTexts(app);
-}
-
-void installQtTexts(QCoreApplication& app)
-{
-    auto* qtTexts = new QTranslator(&app);
-    // The program speaks French on any machine: Qt's own texts ("Usage:", the text box's menu) with it.
-    if (qtTexts->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(qtTexts);
 }

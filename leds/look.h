@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's look, the same in each of its windows whatever the desktop: style, fonts, colours and
-// Qt's own texts in French.
+// The program's look, the same in each of its windows whatever the desktop: style, fonts and colours.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 
 class QApplication;
-class QCoreApplication;
 class QWidget;
 
 // A font of its own; an empty family means the window's font.
@@ -25,5 +23,3 @@ QFont fontFor(const FontRow& row);
 void setWindowLook(QWidget* window);
 
 void setUpAppearance(QApplication& app);
-// Qt's own texts, such as the text boxes' menu and --help, in the pupil's language.
-void installQtTexts(QCoreApplication& app);

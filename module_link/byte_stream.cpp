@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "byte_stream.h"
 
+#include <QCoreApplication>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -13,14 +14,18 @@ QString openProblem(const QByteArray& path, int error)
 {
     const QString shown = shownPath(path);
     if (error == ENXIO)
-        return QStringLiteral("Aucun programme ne lit le flux %1 : le démarrer ; %2").arg(shown, lookedForAgain);
+        return QCoreApplication::translate("ByteStream", "Aucun programme ne lit le flux %1 : le démarrer ; %2")
+            .arg(shown, lookedForAgain);
     if (error == ENOENT)
-        return QStringLiteral("Le flux %1 n'existe pas : vérifier l'option --port.").arg(shown);
+        return QCoreApplication::translate("ByteStream", "Le flux %1 n'existe pas : vérifier l'option --port.")
+            .arg(shown);
     if (error == EISDIR)
-        return QStringLiteral("%1 est un dossier, pas un périphérique : vérifier l'option --port.").arg(shown);
+        return QCoreApplication::translate("ByteStream",
+                                           "%1 est un dossier, pas un périphérique : vérifier l'option --port.")
+            .arg(shown);
     if (error == EACCES || error == EPERM)
-        return QStringLiteral("Accès refusé au flux %1 : vérifier ses droits.").arg(shown);
-    return QStringLiteral("Flux %1 inutilisable (%2).").arg(shown, systemError(error));
+        return QCoreApplication::translate("ByteStream", "Accès refusé au flux %1 : vérifier ses droits.").arg(shown);
+    return QCoreApplication::translate("ByteStream", "Flux %1 inutilisable (%2).").arg(shown, systemError(error));
 }
 
 } // namespace
@@ -38,7 +43,7 @@ DeviceKind::Opened ByteStream::open(const QByteArray& path) const
     // as it locks the other ports; a reader, which does not ask for the lock, is not kept out.
     if (::flock(stream, LOCK_EX | LOCK_NB) != 0) {
         ::close(stream);
-        return {-1, usedByAnotherProgram(QStringLiteral("Le flux"), path)};
+        return {-1, usedByAnotherProgram(QCoreApplication::translate("ByteStream", "Le flux"), path)};
     }
     return {stream, {}};
 }
@@ -53,5 +58,5 @@ bool ByteStream::stillAt(const QByteArray& path, int fd) const
 
 QString ByteStream::name(const QByteArray& path) const
 {
-    return QStringLiteral("flux d'octets %1").arg(shownPath(path));
+    return QCoreApplication::translate("ByteStream", "flux d'octets %1").arg(shownPath(path));
 }

@@ -3,6 +3,7 @@
 
 #include "serial_line.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -13,13 +14,14 @@ public:
     Opened open(const QByteArray& path) const override
     {
         return {-1,
-                QStringLiteral("Aucun port parallèle trouvé (%1) ni carte micro:bit ou Arduino "
-                               "branchée en USB : brancher le module ; %2")
+                QCoreApplication::translate("FirstModulePort",
+                                            "Aucun port parallèle trouvé (%1) ni carte micro:bit ou Arduino "
+                                            "branchée en USB : brancher le module ; %2")
                     .arg(shownPath(path), lookedForAgain)};
     }
     QString name(const QByteArray& path) const override
     {
-        return QStringLiteral("port parallèle %1").arg(shownPath(path));
+        return QCoreApplication::translate("FirstModulePort", "port parallèle %1").arg(shownPath(path));
     }
 };
 
@@ -49,6 +51,7 @@ DevicePort::Device FirstModulePort::deviceToOpen(const Device&)
 QString FirstModulePort::reachedSentence() const
 {
     if (board)
-        return QStringLiteral("Module : %1 sur %2.").arg(board->model, shownPath(board->device));
+        return QCoreApplication::translate("FirstModulePort", "Module : %1 sur %2.")
+            .arg(board->model, shownPath(board->device));
     return DevicePort::reachedSentence();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ftdi_port.h"
 
+#include <QCoreApplication>
 #include <ftdi.h>
 
 namespace {
@@ -22,22 +23,26 @@ FtdiPort::~FtdiPort()
 QString FtdiPort::openProblem(int result, const QString& reason)
 {
     if (result == notFound)
-        return QStringLiteral("Aucun adaptateur FTDI trouvé (FT232R ou FT245R) : le brancher ; %1").arg(lookedForAgain);
+        return QCoreApplication::translate("FtdiPort",
+                                           "Aucun adaptateur FTDI trouvé (FT232R ou FT245R) : le brancher ; %1")
+            .arg(lookedForAgain);
     if (result == notOpened)
-        return QStringLiteral("Accès refusé à l'adaptateur FTDI (%1) : autoriser l'utilisateur "
-                              "par une règle udev, puis le rebrancher.")
+        return QCoreApplication::translate("FtdiPort",
+                                           "Accès refusé à l'adaptateur FTDI (%1) : autoriser l'utilisateur "
+                                           "par une règle udev, puis le rebrancher.")
             .arg(reason);
     if (result == notClaimed)
-        return QStringLiteral("L'adaptateur FTDI est occupé par un autre programme : fermer celui-ci ; %1")
+        return QCoreApplication::translate("FtdiPort",
+                                           "L'adaptateur FTDI est occupé par un autre programme : fermer celui-ci ; %1")
             .arg(lookedForAgain);
-    return QStringLiteral("Adaptateur FTDI inutilisable (%1).").arg(reason);
+    return QCoreApplication::translate("FtdiPort", "Adaptateur FTDI inutilisable (%1).").arg(reason);
 }
 
 QString FtdiPort::attach()
 {
     context = ftdi_new();
     if (!context)
-        return QStringLiteral("Aucun adaptateur FTDI trouvé : le bus USB est inaccessible.");
+        return QCoreApplication::translate("FtdiPort", "Aucun adaptateur FTDI trouvé : le bus USB est inaccessible.");
     // Bit-bang mode turns the eight data lines into outputs that one written byte sets at once.
     // ftdi_set_bitmode's results (-1, -2) count among the general failures of openProblem.
     int result = ftdi_usb_open(context, vendorId, productId);
@@ -64,5 +69,5 @@ void FtdiPort::detach()
 
 QString FtdiPort::deviceName() const
 {
-    return QStringLiteral("port USB (adaptateur FTDI)");
+    return QCoreApplication::translate("FtdiPort", "port USB (adaptateur FTDI)");
 }

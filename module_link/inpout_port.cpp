@@ -4,6 +4,7 @@
 // the Windows calls and types, while Qt's own Windows build is left to a Windows machine.
 #include "inpout_port.h"
 
+#include <QCoreApplication>
 #include <windows.h>
 
 InpOutPort::~InpOutPort()
@@ -17,16 +18,18 @@ QString InpOutPort::attach()
     // The DLL is looked for beside the program first, where the school installs it.
     const HMODULE module = ::LoadLibraryA(libraryName);
     if (!module)
-        return QStringLiteral("Bibliothèque %1 introuvable ou inutilisable (erreur Windows %2) : "
-                              "la placer à côté de voyantix.exe ; %3")
+        return QCoreApplication::translate("InpoutPort",
+                                           "Bibliothèque %1 introuvable ou inutilisable (erreur Windows %2) : "
+                                           "la placer à côté de voyantix.exe ; %3")
             .arg(name)
             .arg(::GetLastError())
             .arg(lookedForAgain);
     const FARPROC entry = ::GetProcAddress(module, "Out32");
     if (!entry) {
         ::FreeLibrary(module);
-        return QStringLiteral("La bibliothèque %1 n'a pas de routine Out32 : installer la bonne "
-                              "bibliothèque d'accès aux ports ; %2")
+        return QCoreApplication::translate("InpoutPort",
+                                           "La bibliothèque %1 n'a pas de routine Out32 : installer la bonne "
+                                           "bibliothèque d'accès aux ports ; %2")
             .arg(name, lookedForAgain);
     }
     library = module;
@@ -52,5 +55,7 @@ void InpOutPort::detach()
 
 QString InpOutPort::deviceName() const
 {
-    return QStringLiteral("port parallèle %1 (%2)").arg(parallelDataRegister).arg(QString::fromLatin1(libraryName));
+    return QCoreApplication::translate("InpoutPort", "port parallèle %1 (%2)")
+        .arg(parallelDataRegister)
+        .arg(QString::fromLatin1(libraryName));
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lazy_port.h"
 
+#include <QCoreApplication>
+
 bool LazyPort::write(std::uint8_t value)
 {
     if (state != State::reached && !reachAgain())
@@ -9,7 +11,8 @@ bool LazyPort::write(std::uint8_t value)
     if (!missed)
         return true;
     // The rest of a sequence goes on on screen only: a half-working link would mislead the pupil.
-    problem = QStringLiteral("Écriture impossible sur %1 (%2) : %3").arg(deviceName(), missed->reason, lookedForAgain);
+    problem = QCoreApplication::translate("LazyPort", "Écriture impossible sur %1 (%2) : %3")
+                  .arg(deviceName(), missed->reason, lookedForAgain);
     if (missed->transient) {
         state = State::stalled;
     } else {
@@ -53,13 +56,16 @@ QString LazyPort::description() const
     if (state == State::reached)
         return reachedSentence();
     if (problem.isEmpty())
-        return QStringLiteral("Voyants à l'écran. Module attendu sur le %1 : "
-                              "« Test de la liaison » le vérifie.")
+        return QCoreApplication::translate("LazyPort",
+                                           "Voyants à l'écran. Module attendu sur le %1 : "
+                                           "« Test de la liaison » le vérifie.")
             .arg(deviceName());
-    return problem + QStringLiteral(" Les voyants s'allument seulement à l'écran.");
+    return problem + QLatin1Char(' ')
+        + QCoreApplication::translate("LazyPort", "Les voyants s'allument seulement à l'écran.");
 }
 
 QString LazyPort::reachedSentence() const
 {
-    return QStringLiteral("Voyants à l'écran et sur le module VOYANTIX du %1.").arg(deviceName());
+    return QCoreApplication::translate("LazyPort", "Voyants à l'écran et sur le module VOYANTIX du %1.")
+        .arg(deviceName());
 }

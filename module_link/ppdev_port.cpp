@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ppdev_port.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <csignal>
@@ -57,7 +58,8 @@ int claimWithTimeout(int fd, std::chrono::milliseconds timeout)
 // Any other failure, in the system's words.
 QString unusable(const QByteArray& path, int error)
 {
-    return QStringLiteral("Port parallèle %1 inutilisable (%2).").arg(shownPath(path), systemError(error));
+    return QCoreApplication::translate("PpdevPort", "Port parallèle %1 inutilisable (%2).")
+        .arg(shownPath(path), systemError(error));
 }
 
 // Another VOYANTIX on the same port would mix its bytes with these. PPEXCL would refuse the claim
@@ -76,19 +78,22 @@ QString PpdevPort::openProblem(const QByteArray& rawPath, int error, const QStri
 {
     const QString path = shownPath(rawPath);
     if (error == EACCES || error == EPERM)
-        return QStringLiteral("Accès refusé à %1 : ajouter l'utilisateur au groupe lp, "
-                              "puis rouvrir la session.")
+        return QCoreApplication::translate("PpdevPort",
+                                           "Accès refusé à %1 : ajouter l'utilisateur au groupe lp, "
+                                           "puis rouvrir la session.")
             .arg(path);
     if (error == ENOENT || error == ENXIO || error == ENODEV) {
         const QFileInfoList printers =
             QDir(usbPrinters).entryInfoList({QStringLiteral("lp*")}, QDir::Files | QDir::System);
         if (!printers.isEmpty())
-            return QStringLiteral("Aucun port parallèle trouvé (%1) ; un adaptateur USB-imprimante (%2) "
-                                  "ne peut pas piloter les voyants : brancher le module par une carte "
-                                  "série USB (--port /dev/ttyACM0) ou un adaptateur FTDI (--port ftdi).")
+            return QCoreApplication::translate("PpdevPort",
+                                               "Aucun port parallèle trouvé (%1) ; un adaptateur USB-imprimante (%2) "
+                                               "ne peut pas piloter les voyants : brancher le module par une carte "
+                                               "série USB (--port /dev/ttyACM0) ou un adaptateur FTDI (--port ftdi).")
                 .arg(path, shownPath(QFile::encodeName(printers.first().filePath())));
-        return QStringLiteral("Aucun port parallèle trouvé (%1) : brancher le module sur un PC "
-                              "qui en a un (modules parport_pc et ppdev chargés).")
+        return QCoreApplication::translate("PpdevPort",
+                                           "Aucun port parallèle trouvé (%1) : brancher le module sur un PC "
+                                           "qui en a un (modules parport_pc et ppdev chargés).")
             .arg(path);
     }
     return unusable(rawPath, error);
@@ -97,10 +102,11 @@ QString PpdevPort::openProblem(const QByteArray& rawPath, int error, const QStri
 QString PpdevPort::claimProblem(const QByteArray& path, int error)
 {
     if (error == EWOULDBLOCK)
-        return usedByAnotherProgram(QStringLiteral("Le port parallèle"), path);
+        return usedByAnotherProgram(QCoreApplication::translate("PpdevPort", "Le port parallèle"), path);
     if (error == EBUSY)
-        return QStringLiteral("Le port parallèle %1 est occupé par un autre pilote (imprimante ?) : "
-                              "le libérer ; %2")
+        return QCoreApplication::translate("PpdevPort",
+                                           "Le port parallèle %1 est occupé par un autre pilote (imprimante ?) : "
+                                           "le libérer ; %2")
             .arg(shownPath(path), lookedForAgain);
     return unusable(path, error);
 }
@@ -139,5 +145,5 @@ bool Ppdev::put(int fd, std::uint8_t value) const
 
 QString Ppdev::name(const QByteArray& path) const
 {
-    return QStringLiteral("port parallèle %1").arg(shownPath(path));
+    return QCoreApplication::translate("PpdevPort", "port parallèle %1").arg(shownPath(path));
 }

@@ -16,6 +16,8 @@ private slots:
     void refusedWithoutADisplay();
     void noWindowEndsCleanly_data();
     void noWindowEndsCleanly();
+    void languageChosen_data();
+    void languageChosen();
 };
 
 namespace {
@@ -209,6 +211,43 @@ void CommandLineTest::noWindowEndsCleanly()
                  qPrintable(run.errors));
     } else {
         QCOMPARE(run.errors, expected + QLatin1Char('\n'));
+    }
+}
+
+// The program's and Qt's texts in another language than the desktop's and --lang ask, a language code that
+// is no language taken for one, or a desktop in neither language that gets English rather than French.
+void CommandLineTest::languageChosen_data()
+{
+    QTest::addColumn<QStringList>("language");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("said"); // on the output, or on the errors after a mistake
+    const QString french = QStringLiteral("--lang attend fr (français) ou en (anglais).");
+    const QString english = QStringLiteral("--lang takes fr (French) or en (English).");
+    // clang-format off
+    QTest::newRow("English desktop")       << QStringList{"LANG=en_GB.UTF-8"} << QStringList{"--lang", "de"} << english;
+    QTest::newRow("French desktop")        << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{"--lang", "de"} << french;
+    QTest::newRow("German desktop")        << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--lang", "de"} << french;
+    QTest::newRow("C")                     << QStringList{"LANG=C"}           << QStringList{"--lang", "de"} << french;
+    QTest::newRow("broken locale")         << QStringList{"LANG=xx"}          << QStringList{"--lang", "de"} << french;
+    QTest::newRow("LC_ALL over LANG")      << QStringList{"LANG=fr_FR.UTF-8", "LC_ALL=en_US.UTF-8"} << QStringList{"--lang=EN"} << english;
+    QTest::newRow("empty --lang")          << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--lang="}      << english;
+    QTest::newRow("--lang en over French") << QStringList{"LANG=fr_FR.UTF-8"} << QStringList{"--lang", "en", "--help"} << "Usage: ";
+    QTest::newRow("--lang fr over English") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--lang=fr", "--help"} << "Utilisation : ";
+    // clang-format on
+}
+
+void CommandLineTest::languageChosen()
+{
+    QFETCH(QStringList, language);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    const Run run = runWithoutADisplay(arguments, language);
+    if (arguments.contains(QStringLiteral("--help"))) {
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.output.contains(said), qPrintable(run.output));
+    } else {
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.errors, QStringLiteral("voyantix: ") + said + QLatin1Char('\n'));
     }
 }
 

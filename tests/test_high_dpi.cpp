@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window at the screen's density (run with QT_SCALE_FACTOR set: 1, 1.5, 2): in proportion, with every
-// caption and text inside its control.
-#include "look.h"
+// caption and text inside its control, in French and in English.
 #include "form_fixture.h"
+#include "language.h"
 #include "layout_table.h"
+#include "look.h"
 #include "word_game.h"
 
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(Language)
+
 class HighDpiTest : public QObject {
     Q_OBJECT
 private slots:
@@ -24,6 +27,7 @@ private slots:
     void captionsFit_data();
     void captionsFit();
     void rulesShowWithoutScrollBar();
+    void everyWordFitsTheAnswerBox_data();
     void everyWordFitsTheAnswerBox();
     void bandControlsApart_data();
     void bandControlsApart();
@@ -103,27 +107,36 @@ void HighDpiTest::inProportion()
 // A caption cut off or running out of its control, once the window is drawn at a fractional scale.
 void HighDpiTest::captionsFit_data()
 {
+    QTest::addColumn<Language>("language");
     QTest::addColumn<FormControls>("mode");
-    QTest::newRow("main") << FormControls{};
-    QTest::newRow("numeration") << FormControls{&Form1Controls::Command1};
-    QTest::newRow("counting") << FormControls{&Form1Controls::Command2};
-    QTest::newRow("chaser") << FormControls{&Form1Controls::Command3};
-    QTest::newRow("codes") << FormControls{&Form1Controls::Command4};
-    QTest::newRow("game") << FormControls{&Form1Controls::Command5};
-    // The readout beside the LEDs with its widest texts.
-    QTest::newRow("value 198") << FormControls{&Form1Controls::afficherValeur};
-    QTest::newRow("value 128") << FormControls{&Form1Controls::afficherValeur};
-    QTest::newRow("value 173") << FormControls{&Form1Controls::afficherValeur};
-    QTest::newRow("value 160") << FormControls{&Form1Controls::afficherValeur};
+    for (const auto& [language, name] :
+         {std::pair{Language::French, "French"}, std::pair{Language::English, "English"}}) {
+        const auto row = [&](const char* mode) -> QTestData& {
+            return QTest::addRow("%s, %s", name, mode) << language;
+        };
+        row("main") << FormControls{};
+        row("numeration") << FormControls{&Form1Controls::Command1};
+        row("counting") << FormControls{&Form1Controls::Command2};
+        row("chaser") << FormControls{&Form1Controls::Command3};
+        row("codes") << FormControls{&Form1Controls::Command4};
+        row("game") << FormControls{&Form1Controls::Command5};
+        // The readout beside the LEDs with its widest texts.
+        row("value 198") << FormControls{&Form1Controls::afficherValeur};
+        row("value 128") << FormControls{&Form1Controls::afficherValeur};
+        row("value 173") << FormControls{&Form1Controls::afficherValeur};
+        row("value 160") << FormControls{&Form1Controls::afficherValeur};
+    }
 }
 
 void HighDpiTest::captionsFit()
 {
+    QFETCH(Language, language);
     QFETCH(FormControls, mode);
+    const Texts texts(language);
     FormFixture f;
     f.clickInTurn(mode);
-    if (const QByteArray tag = QTest::currentDataTag(); tag.startsWith("value "))
-        f.module.writeByte(std::uint8_t(tag.mid(6).toInt()));
+    if (const QByteArray tag = QTest::currentDataTag(); tag.contains("value "))
+        f.module.writeByte(std::uint8_t(tag.mid(tag.indexOf("value ") + 6).toInt()));
     if (f.widgets(mode).contains(f.ui().Command4)) {
         f.ui().Text3->setText(QStringLiteral("Léa"));
         f.click(f.ui().Command8);
@@ -164,8 +177,17 @@ void HighDpiTest::rulesShowWithoutScrollBar()
 }
 
 // A word of the game, upper-cased by "Résultat", wider than the answer box, so its first letter is cut off.
+void HighDpiTest::everyWordFitsTheAnswerBox_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::newRow("French") << Language::French;
+    QTest::newRow("English") << Language::English;
+}
+
 void HighDpiTest::everyWordFitsTheAnswerBox()
 {
+    QFETCH(Language, language);
+    const Texts texts(language);
     FormFixture f;
     playToTheAnswer(f);
     auto* answer = f.ui().Text5;

@@ -2,8 +2,10 @@
 #include "control_builder.h"
 
 #include "led_strip.h"
+#include "word_game.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -13,9 +15,9 @@
 
 namespace {
 
-QPlainTextEdit* createRulesBox(const QString& text, QWidget* parent)
+QPlainTextEdit* createRulesBox(QWidget* parent)
 {
-    auto* box = new QPlainTextEdit(text, parent);
+    auto* box = new QPlainTextEdit(WordGame::rules(), parent);
     box->setReadOnly(true);
     box->setTabChangesFocus(true);
     // A caret lets a pupil with a screen reader go through the rules line by line.
@@ -47,24 +49,31 @@ Widget* createControl(const QString& text, QWidget* parent)
         button->setAutoDefault(true);
         return button;
     } else if constexpr (std::is_same_v<Widget, QPlainTextEdit>)
-        return createRulesBox(text, parent);
+        return createRulesBox(parent);
     else if constexpr (std::is_same_v<Widget, LedStrip>)
         return new LedStrip(parent);
     else
         return new Widget(text, parent);
 }
 
+// A text of the table in the language of the program's texts.
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("Form1", text);
+}
+
 // Builds the widget of the row's kind and keeps it in its member.
 QWidget* createInto(Form1Controls& controls, const ControlRow& row, QWidget* parent)
 {
+    const QString text = translated(row.text);
     return std::visit(
         [&]<typename Slot>(Slot slot) -> QWidget* {
             if constexpr (std::is_same_v<Slot, PauseOption>)
-                return controls.Option1.at(slot.index) = createControl<QRadioButton>(row.text, parent);
+                return controls.Option1.at(slot.index) = createControl<QRadioButton>(text, parent);
             else
                 return controls.*slot =
                            createControl<std::remove_pointer_t<std::remove_reference_t<decltype(controls.*slot)>>>(
-                               row.text, parent);
+                               text, parent);
         },
         row.slot);
 }
@@ -107,8 +116,8 @@ void buildControl(Form1Controls& controls, const ControlRow& row, QWidget* windo
     if (auto* box = qobject_cast<QLineEdit*>(widget); box && row.settings.testFlag(Setting::FullWidth))
         box->setTextMargins(-1, 0, -2, 0);
     // A screen reader names a control by its caption, or by what it is for where it has none.
-    if (!row.purpose.isEmpty())
-        widget->setAccessibleName(row.purpose);
+    if (row.purpose)
+        widget->setAccessibleName(translated(row.purpose));
 }
 
 } // namespace

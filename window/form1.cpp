@@ -336,9 +336,8 @@ void Form1::Command16_Click()
     ui.Text5->setText(ui.Text5->text().toUpper());
     // The box waits for its answer without an event loop of its own: the game ends when it is read,
     // and until then the verdict holds the LEDs, so nothing changes under it by any route.
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Résultat"),
-                                jeu.isRight(ui.Text5->text()) ? QStringLiteral("Bravo !") : QStringLiteral("Désolé !"),
-                                QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, tr("Résultat"),
+                                jeu.isRight(ui.Text5->text()) ? tr("Bravo !") : tr("Désolé !"), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     connect(box, &QMessageBox::finished, &round, &GameRound::leave);
@@ -402,8 +401,8 @@ void Form1::exercices_Click()
                 switchLed(bit);
         });
         connect(series, &ExerciseSession::underWayChanged, this, [this](bool underWay) {
-            status->setActivityNote(underWay ? QStringLiteral("Exercices en cours : les voyants gardent la question "
-                                                              "jusqu'à la fin de la série.")
+            status->setActivityNote(underWay ? tr("Exercices en cours : les voyants gardent la question "
+                                                  "jusqu'à la fin de la série.")
                                              : QString());
         });
         if (largeLeds)

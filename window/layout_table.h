@@ -53,7 +53,8 @@ using ControlSlot = std::variant<Member<QLabel>, Member<QPushButton>, Member<QLi
 struct ControlRow {
     ControlSlot slot;
     QString name; // its objectName, as the design names it
-    QString text;
+    // The texts in French, translated in context "Form1" where the control is built.
+    const char* text = "";
     QRect twips; // left, top, width, height
     FontRow font;
     Panels panels = Panel::None;
@@ -62,7 +63,7 @@ struct ControlRow {
     QColor background;
     QColor textColour;
     // What a control without a caption of its own is for: a screen reader reads it as its name.
-    QString purpose;
+    const char* purpose = nullptr;
 };
 
 inline constexpr int twipsPerPixel = 15;

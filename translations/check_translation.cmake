@@ -1,0 +1,25 @@
+# Fails where a .ts is not what collecting the texts from the sources now gives, or leaves a text untranslated.
+# SPDX-License-Identifier: GPL-3.0-or-later
+get_filename_component(name ${TS_FILE} NAME)
+set(copy ${WORK}/${name})
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(COPY ${TS_FILE} DESTINATION ${WORK})
+list(TRANSFORM INCLUDES PREPEND -I)
+execute_process(COMMAND ${LUPDATE} ${OPTIONS} ${INCLUDES} ${SOURCES} -ts ${copy}
+                RESULT_VARIABLE failed OUTPUT_QUIET)
+if(failed)
+    message(FATAL_ERROR "lupdate could not read the sources")
+endif()
+file(READ ${TS_FILE} kept)
+file(READ ${copy} collected)
+if(NOT kept STREQUAL collected)
+    execute_process(COMMAND diff -u ${TS_FILE} ${copy})
+    message(FATAL_ERROR "${name} is behind the sources: cmake --build <build> --target update_translations, "
+                        "then translate what is new")
+endif()
+string(REGEX MATCHALL "<source>[^<]*</source>([ \n]*<[a-z]*comment>[^<]*</[a-z]*comment>)*[ \n]*<translation type=\"unfinished\"" unfinished "${kept}")
+if(unfinished)
+    string(REPLACE ";" "\n" unfinished "${unfinished}")
+    message(FATAL_ERROR "${name} leaves these texts untranslated:\n${unfinished}")
+endif()
