@@ -6,6 +6,7 @@ must follow the bytes written, read where Orca reads it and announced as Orca he
 notification that shows); "Arrêter" pressed during a count stops it; a series of "Lire le nombre" is
 played with AT-SPI alone, each answer read from the byte that reached the port. Run inside dbus-run-session with DISPLAY set (scripts/check-screen-reader)."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -136,6 +137,12 @@ def check(what, actual, expected):
         sys.exit(f"FAIL: {what}: {actual!r}, expected {expected!r}")
 
 
+def check_form(what, actual, pattern):
+    """The whole text of actual has the form of pattern, where the time a series took may vary."""
+    if not re.fullmatch(pattern, actual):
+        sys.exit(f"FAIL: {what}: {actual!r}, expected the form {pattern!r}")
+
+
 def run(window, written):
     window.press("Comptage")
     wait_for("the counting panel after a press on \"Comptage\"", lambda: window.shown_envoi() == [False, True, False])
@@ -221,8 +228,9 @@ def play_a_series(window, application, written):
         wait_for(f"answer {question} counted", lambda: score().startswith(f"Score : {question} sur {question}"))
     pump_events(0.3)
     check("bytes of the series", len(written()), before + 10)
-    check("score at the end", score(), "Score : 10 sur 10")
-    check("result once over", starting("Série terminée"), "Série terminée : 10 sur 10. Nouveau meilleur score !")
+    check_form("score at the end", score(), r"Score : 10 sur 10 en \d+ s")
+    check_form("result once over", starting("Série terminée"),
+               r"Série terminée : 10 sur 10 en \d+ s\. Nouveau meilleur score !")
 
 
 if __name__ == "__main__":
