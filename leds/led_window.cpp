@@ -95,15 +95,15 @@ LedsLayout oneRow(const LedStrip& strip, int width, int room, bool captioned)
     return laid(1, size, weightHeight(strip, size), width, room, captioned);
 }
 
-// Two rows of four, with weights of a given share of the LED: the smallest type that is, as larger type takes from
-// the LEDs.
-LedsLayout twoRows(const LedStrip& strip, int width, int room, bool captioned, int ledsPerWeight)
+// Two rows of four, with weights whose type is at least a given share of the LED: the smallest such type, as larger
+// type takes from the LEDs.
+LedsLayout twoRows(const LedStrip& strip, int width, int room, bool captioned, int diameterPerWeight)
 {
     int low = smallestType;
     int high = std::max(smallestType, room / 2);
     while (low < high) {
         const int size = (low + high) / 2;
-        if (ledsPerWeight * size >= laid(2, size, weightHeight(strip, size), width, room, captioned).diameter)
+        if (diameterPerWeight * size >= laid(2, size, weightHeight(strip, size), width, room, captioned).diameter)
             high = size;
         else
             low = size + 1;
@@ -227,7 +227,7 @@ void LedWindow::arrange()
     // Two rows of four, where they are larger: during a series they take three quarters of the height, as the
     // class reads the LEDs first and the correction after; the value read out keeps the room one row leaves it.
     const int twoRowsRoom = !captioned ? room.height() : seriesShown ? room.height() * 3 / 4 : one.height;
-    // During a series the correction under them needs the room more than the weights, which every pupil knows.
+    // During a series the correction under them needs the room more than the weights, the same at every question.
     const LedsLayout two = twoRows(*strip, room.width(), twoRowsRoom, captioned, seriesShown ? 4 : 3);
     const LedsLayout& chosen = two.diameter > one.diameter ? two : one;
     // A caption that changes at each byte of a chaser leaves the LEDs as they are: a new font repaints every LED.
