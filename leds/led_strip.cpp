@@ -29,7 +29,7 @@ void paintLed(QPainter& painter, const QRectF& led, bool lit, qreal outline)
 }
 
 // Tells assistive technology that the LED of a bit went on or off, or took the keys: the LEDs are
-// the strip's accessible children from left to right.
+// the strip's accessible children in reading order, bit 7 first.
 void announceLedChange(LedStrip* strip, int bit)
 {
     QAccessible::State checked;
@@ -90,10 +90,24 @@ void LedStrip::setValue(std::uint8_t value)
     }
 }
 
+void LedStrip::setRows(int rows)
+{
+    if (rows == rowCount)
+        return;
+    rowCount = rows;
+    updateGeometry();
+    update();
+}
+
 QRect LedStrip::slotArea(int bit) const
 {
-    const qreal slot = width() / qreal(ledCount);
-    return QRectF(slot * columnOf(bit), 0, slot, height()).toAlignedRect();
+    // Whole pixels shared out, so that no two places overlap and a click always falls in one.
+    const LedPlace place = placeOf(bit, rowCount);
+    const int perRow = ledsPerRow(rowCount);
+    const int left = width() * place.column / perRow;
+    const int top = height() * place.row / rowCount;
+    return QRect(QPoint(left, top),
+                 QPoint(width() * (place.column + 1) / perRow - 1, height() * (place.row + 1) / rowCount - 1));
 }
 
 QString LedStrip::reading() const
@@ -116,27 +130,39 @@ void LedStrip::showReading()
     QAccessible::updateAccessibility(&changed);
 }
 
+qreal LedStrip::ledDiameter(const QSizeF& area, int rows, int weightHeight)
+{
+    return std::min(area.width() / ledsPerRow(rows) * shareOfSlot(rows), area.height() / rows - weightHeight - 4.0);
+}
+
 QRectF LedStrip::ledArea(int bit) const
 {
-    const qreal slot = width() / qreal(ledCount);
-    const qreal textHeight = fontMetrics().height();
-    const qreal diameter = std::min(slot * ledShareOfSlot, height() - textHeight - 4.0);
-    // The LED and its weight stand in the middle of the strip's height.
-    const qreal top = std::max(1.0, (height() - diameter - 2 - textHeight) / 2);
-    const qreal centreX = slot * columnOf(bit) + slot / 2;
+    const LedPlace place = placeOf(bit, rowCount);
+    const qreal slot = width() / qreal(ledsPerRow(rowCount));
+    const qreal rowHeight = height() / qreal(rowCount);
+    const int textHeight = fontMetrics().height();
+    const qreal diameter = ledDiameter(size(), rowCount, textHeight);
+    // The LED and its weight stand in the middle of their row's height.
+    const qreal top = rowHeight * place.row + std::max(1.0, (rowHeight - diameter - 2 - textHeight) / 2);
+    const qreal centreX = slot * place.column + slot / 2;
     return {centreX - diameter / 2, top, diameter, diameter};
 }
 
 QRectF LedStrip::weightArea(int bit) const
 {
-    const qreal slot = width() / qreal(ledCount);
+    const qreal slot = width() / qreal(ledsPerRow(rowCount));
     const QRectF led = ledArea(bit);
     return {led.center().x() - slot / 2, led.bottom() + 2, slot, qreal(fontMetrics().height())};
 }
 
 int LedStrip::heightForWidth(int width) const
 {
-    return qCeil(width / qreal(ledCount) * ledShareOfSlot + fontMetrics().height() + 4 + 2 * outline);
+    return heightFor(width, rowCount, fontMetrics().height());
+}
+
+int LedStrip::heightFor(int width, int rows, int weightHeight)
+{
+    return rows * qCeil(width / qreal(ledsPerRow(rows)) * shareOfSlot(rows) + weightHeight + 4 + 2 * outline);
 }
 
 QRectF LedStrip::imageArea(int bit) const
@@ -184,7 +210,8 @@ void LedStrip::paintEvent(QPaintEvent* event)
     if (showsFocusFrame()) {
         // The LED that Space switches, framed as the style frames a focused control.
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), std::max(2.0, width() / qreal(ledCount) / 30)));
+        painter.setPen(
+            QPen(palette().color(QPalette::Highlight), std::max(2.0, width() / qreal(ledsPerRow(rowCount)) / 30)));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(slotArea(keyBit)).adjusted(2, 1, -2, -1), 6, 6);
     }
@@ -194,8 +221,10 @@ void LedStrip::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
-    const int bit = bitAt(std::clamp(int(event->position().x() * ledCount / width()), 0, ledCount - 1));
-    emit switchAsked(bit);
+    for (int bit = 0; bit < ledCount; ++bit) {
+        if (slotArea(bit).contains(event->position().toPoint()))
+            emit switchAsked(bit);
+    }
 }
 
 void LedStrip::keyPressEvent(QKeyEvent* event)
@@ -208,6 +237,16 @@ void LedStrip::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Right:
         bit = std::max(keyBit - 1, 0);
         break;
+    // In two rows, up and down move to the LED over or under, as on the micro:bit.
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (rowCount == 1)
+            return QWidget::keyPressEvent(event);
+        const int next = keyBit + (event->key() == Qt::Key_Up ? 1 : -1) * ledsPerRow(rowCount);
+        if (next >= 0 && next < ledCount)
+            bit = next;
+        break;
+    }
     case Qt::Key_Home:
         bit = ledCount - 1;
         break;

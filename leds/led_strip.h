@@ -16,13 +16,21 @@ public:
     void setValue(std::uint8_t value);
     std::uint8_t value() const { return shown; }
 
-    // The whole column of a bit's LED and weight, the area a click or a finger switches.
+    // The LEDs in one row of eight, or in two rows of four where that makes them larger, as in the window for
+    // the class.
+    void setRows(int rows);
+    int rows() const { return rowCount; }
+
+    // The whole place of a bit's LED and weight, the area a click or a finger switches; the places tile the strip.
     QRect slotArea(int bit) const;
     // Where the LED of a bit is drawn, and its weight under it.
     QRectF ledArea(int bit) const;
     QRectF weightArea(int bit) const;
     // The height at which the width alone bounds the LEDs, their outline and weights included.
     int heightForWidth(int width) const override;
+    // The same for LEDs in rows with weights of that height, and the diameter an LED gets in an area.
+    static int heightFor(int width, int rows, int weightHeight);
+    static qreal ledDiameter(const QSizeF& area, int rows, int weightHeight);
     // The LED that the arrow keys have reached, which Space switches.
     int focusedBit() const { return keyBit; }
     // The LED the keys reached is framed only once the keyboard is used on the strip: a click or a window
@@ -60,8 +68,8 @@ private:
     // Larger LEDs, as in the window for the class, are drawn straight: their images would crowd the cache.
     static constexpr qreal largestCachedDiameter = 64;
 
-    // An LED's diameter in its column's width.
-    static constexpr qreal ledShareOfSlot = 0.7;
+    // An LED's diameter in its place's width. Four to a row, a fifth of the width between two still keeps them apart.
+    static constexpr qreal shareOfSlot(int rows) { return rows == 1 ? 0.7 : 0.8; }
 
     QRectF imageArea(int bit) const; // with the outline
     QPixmap ledImage(bool lit, qreal diameter) const;
@@ -71,6 +79,7 @@ private:
 
     std::uint8_t shown = 0; // the real module cannot be read, so the screen starts dark
     int keyBit = 7;         // the keys start at the left, where reading starts
+    int rowCount = 1;
     bool numberSpoken = true;
     bool keysUsed = false;
 };

@@ -66,6 +66,51 @@ QLabel* largeText(const QString& name, QWidget* parent)
     return label;
 }
 
+// The LEDs laid in a room of that width and height, with the type of their weights.
+struct LedsLayout {
+    int rows;
+    int weightSize;
+    int height;
+    qreal diameter;
+};
+
+int weightHeight(const LedStrip& strip, int pixelSize)
+{
+    QFont weights = strip.font();
+    weights.setPixelSize(pixelSize);
+    return QFontMetrics(weights).height();
+}
+
+// Squeezed under a caption, the LEDs take the height their width gives them; alone, the whole room.
+LedsLayout laid(int rows, int weightSize, int height, int width, int room, bool captioned)
+{
+    const int used = captioned ? std::min(LedStrip::heightFor(width, rows, height), room) : room;
+    return {rows, weightSize, used, LedStrip::ledDiameter(QSizeF(width, used), rows, height)};
+}
+
+// Eight in a row are bound by the width; the weights grow with the room, so the back of the classroom reads them too.
+LedsLayout oneRow(const LedStrip& strip, int width, int room, bool captioned)
+{
+    const int size = std::max(smallestType, std::min(width / 24, room / 5));
+    return laid(1, size, weightHeight(strip, size), width, room, captioned);
+}
+
+// Two rows of four, with weights whose type is at least a given share of the LED: the smallest such type, as larger
+// type takes from the LEDs.
+LedsLayout twoRows(const LedStrip& strip, int width, int room, bool captioned, int diameterPerWeight)
+{
+    int low = smallestType;
+    int high = std::max(smallestType, room / 2);
+    while (low < high) {
+        const int size = (low + high) / 2;
+        if (diameterPerWeight * size >= laid(2, size, weightHeight(strip, size), width, room, captioned).diameter)
+            high = size;
+        else
+            low = size + 1;
+    }
+    return laid(2, low, weightHeight(strip, low), width, room, captioned);
+}
+
 // A label's text in the largest type, up to largest, that fits its area, which it then takes.
 void fitText(QLabel* label, const QRect& area, int largest)
 {
@@ -127,6 +172,7 @@ void LedWindow::showWhatIsOn()
     legend->setAccessibleName(captionText);
     legend->setVisible(!captionText.isEmpty());
     valider->setVisible(shown && shown->answeredOnLeds);
+    seriesShown = shown.has_value();
     arrange();
 }
 
@@ -164,9 +210,9 @@ void LedWindow::hideEvent(QHideEvent* event)
 void LedWindow::arrange()
 {
     QRect room = rect().marginsRemoved(QMargins(margin, margin, margin, margin));
-    // The question over the LEDs takes a sixth of the height at most: the LEDs come first.
+    // The question over the LEDs takes a sixth of the height at most, in type of a twelfth: the LEDs come first.
     if (title->isVisible()) {
-        fitText(title, QRect(room.topLeft(), QSize(room.width(), room.height() / 6)), height() / 8);
+        fitText(title, QRect(room.topLeft(), QSize(room.width(), room.height() / 6)), height() / 12);
         const int used =
             QFontMetrics(title->font())
                 .boundingRect(QRect(QPoint(), room.size()), Qt::AlignCenter | Qt::TextWordWrap, title->text())
@@ -175,25 +221,30 @@ void LedWindow::arrange()
         room.setTop(title->geometry().bottom() + 1 + margin);
     }
     const bool captioned = legend->isVisible() || valider->isVisible();
-    // Eight LEDs in a row are bound by the width; what is under them keeps a third of the height at least.
-    const int ledsRoom = captioned ? room.height() * 2 / 3 : room.height();
-    // The weights grow with the LEDs, so the back of the classroom reads them too.
-    // A caption that changes at each byte of a chaser leaves them as they are: a new font repaints every LED.
-    if (const int weightSize = std::max(smallestType, std::min(room.width() / 24, ledsRoom / 5));
-        strip->font().pixelSize() != weightSize) {
+    // What is under the LEDs keeps a third of the height at least.
+    const int ledsRoom = !captioned ? room.height() : room.height() * 2 / 3;
+    const LedsLayout one = oneRow(*strip, room.width(), ledsRoom, captioned);
+    // Two rows of four, where they are larger: during a series they take three quarters of the height, as the
+    // class reads the LEDs first and the correction after; the value read out keeps the room one row leaves it.
+    const int twoRowsRoom = !captioned ? room.height() : seriesShown ? room.height() * 3 / 4 : one.height;
+    // During a series the correction under them needs the room more than the weights, the same at every question.
+    const LedsLayout two = twoRows(*strip, room.width(), twoRowsRoom, captioned, seriesShown ? 4 : 3);
+    const LedsLayout& chosen = two.diameter > one.diameter ? two : one;
+    // A caption that changes at each byte of a chaser leaves the LEDs as they are: a new font repaints every LED.
+    if (strip->font().pixelSize() != chosen.weightSize) {
         QFont weights = strip->font();
-        weights.setPixelSize(weightSize);
+        weights.setPixelSize(chosen.weightSize);
         strip->setFont(weights);
     }
-    const int ledsHeight = captioned ? std::min(strip->heightForWidth(room.width()), ledsRoom) : room.height();
-    strip->setGeometry(room.left(), room.top(), room.width(), ledsHeight);
+    strip->setRows(chosen.rows);
+    strip->setGeometry(room.left(), room.top(), room.width(), chosen.height);
     if (!captioned)
         return;
     QRect under(room.left(), strip->geometry().bottom() + 1 + margin, room.width(),
                 std::max(0, room.bottom() - strip->geometry().bottom() - margin));
     // "Valider" at the right, a quarter of the width wide, as tall as a hand on the whiteboard needs.
     if (valider->isVisible()) {
-        const QSize button(under.width() / 4, std::min(under.height(), std::max(height() / 6, 40)));
+        const QSize button(under.width() / 4, std::min(under.height(), std::max(height() / 7, 40)));
         valider->setGeometry(QRect(QPoint(under.right() - button.width() + 1, under.top()), button));
         QFont type = valider->font();
         type.setPixelSize(std::max(smallestType, button.height() / 3));

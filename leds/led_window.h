@@ -51,4 +51,5 @@ private:
     QPushButton* valider;
     QString value;
     const ExerciseSession* series = nullptr;
+    bool seriesShown = false;
 };

@@ -692,17 +692,20 @@ void ExerciseWindowTest::largeLedsInviteNoRefusedClick()
     QCOMPARE(f.port->bytes().size(), before.size() + (takesClicks ? 1 : 0));
 }
 
-// LEDs left small on the projector during a series, under the question, the correction and the score.
+// LEDs left small on the projector during a series, under the question, the correction and the score, too small
+// for the back of the class to read.
 void ExerciseWindowTest::largeLedsShareOfHeight_data()
 {
     QTest::addColumn<QSize>("size");
-    QTest::newRow("1280×1024") << QSize(1280, 1024);
-    QTest::newRow("1920×1080") << QSize(1920, 1080);
+    QTest::addColumn<double>("leastShare"); // of the window's height, for one LED
+    QTest::newRow("1280×1024") << QSize(1280, 1024) << 0.24;
+    QTest::newRow("1920×1080") << QSize(1920, 1080) << 0.24;
 }
 
 void ExerciseWindowTest::largeLedsShareOfHeight()
 {
     QFETCH(QSize, size);
+    QFETCH(double, leastShare);
     FormFixture f;
     f.click(f.ui().grandEcran);
     LedWindow* large = f.form.largeWindow();
@@ -713,10 +716,11 @@ void ExerciseWindowTest::largeLedsShareOfHeight()
     QVERIFY(QTest::qWaitForWindowExposed(large));
     LedStrip* leds = large->leds();
     const QRectF led = leds->ledArea(0);
-    // Eight in a row: the width bounds them, at 0.7 of each one's eighth of it.
+    // At least as large as eight in a row would be, at 0.7 of each one's eighth of the width.
     QVERIFY2(led.width() >= 0.69 * (large->width() - 24) / 8, qPrintable(QString::number(led.width())));
     qInfo("%s: an LED is %.1f %% of the height; the LEDs with their weights %.1f %%", QTest::currentDataTag(),
           100 * led.height() / large->height(), 100.0 * leds->height() / large->height());
+    QVERIFY2(led.height() >= leastShare * large->height(), qPrintable(QString::number(led.height())));
     const QRect inside = large->rect();
     for (QWidget* part : QList<QWidget*>{large->heading(), leds, large->caption(), large->validate()}) {
         QVERIFY(part->isVisible());

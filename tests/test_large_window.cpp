@@ -5,12 +5,14 @@
 #include "led_strip.h"
 #include "led_window.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTextLayout>
 #include <QtTest>
+#include <bit>
 
 class LargeWindowTest : public QObject {
     Q_OBJECT
@@ -24,6 +26,12 @@ private slots:
     void ledsShowTheyCanBeClicked();
     void valueInLargeType_data();
     void valueInLargeType();
+    void twoRowsClickedLikeTheModule_data();
+    void twoRowsClickedLikeTheModule();
+    void twoRowsKeysInReadingOrder_data();
+    void twoRowsKeysInReadingOrder();
+    void ledsApartForAScreenReader_data();
+    void ledsApartForAScreenReader();
 };
 
 namespace {
@@ -39,6 +47,16 @@ LedWindow* openLargeWindow(FormFixture& f)
     if (!large || !large->isVisible())
         qFatal("the large window did not open");
     return large;
+}
+
+// The LEDs of the large window at the size of a projector's screen, where they stand in two rows of four.
+LedStrip* twoRowsOfLeds(FormFixture& f)
+{
+    LedWindow* large = openLargeWindow(f);
+    large->resize(1280, 1024);
+    if (!QTest::qWaitForWindowExposed(large) || large->leds()->rows() != 2)
+        qFatal("the large window's LEDs are not in two rows");
+    return large->leds();
 }
 
 // The large window in front, where the keys go, as when the teacher brings it to the projector.
@@ -273,6 +291,111 @@ void LargeWindowTest::valueInLargeType()
     QCOMPARE(shownCaption(large), QStringLiteral("0"));
     choice->click();
     QCOMPARE(shownCaption(large), QString());
+}
+
+// A click on an LED in two rows that switches another bit than the one drawn there, or another than the module's
+// matrix shows at that place: the high four bits over the low four, bit 7 at the top left.
+void LargeWindowTest::twoRowsClickedLikeTheModule_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("written");
+    QTest::newRow("top row, first: 128") << 0 << 0 << 128;
+    QTest::newRow("top row, second: 64") << 0 << 1 << 64;
+    QTest::newRow("top row, third: 32") << 0 << 2 << 32;
+    QTest::newRow("top row, last: 16") << 0 << 3 << 16;
+    QTest::newRow("bottom row, first: 8") << 1 << 0 << 8;
+    QTest::newRow("bottom row, second: 4") << 1 << 1 << 4;
+    QTest::newRow("bottom row, third: 2") << 1 << 2 << 2;
+    QTest::newRow("bottom row, last: 1") << 1 << 3 << 1;
+}
+
+void LargeWindowTest::twoRowsClickedLikeTheModule()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, written);
+    FormFixture f;
+    LedStrip* leds = twoRowsOfLeds(f);
+    const QPoint place(leds->width() * (2 * column + 1) / 8, leds->height() * (2 * row + 1) / 4);
+    QTest::mouseClick(leds, Qt::LeftButton, {}, place);
+    QCOMPARE(f.port->bytes().last(), written);
+    const int bit = std::countr_zero(unsigned(written));
+    QVERIFY(leds->ledArea(bit).contains(place));
+    QVERIFY(leds->weightArea(bit).top() > leds->ledArea(bit).bottom());
+    QVERIFY(leds->weightArea(bit).bottom() < leds->height() * (row + 1) / 2.0);
+}
+
+// Arrow keys that skip an LED, leave the LEDs, or do not reach the LED over or under, in two rows.
+void LargeWindowTest::twoRowsKeysInReadingOrder_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("bit"); // the LED Space then switches
+    QTest::newRow("none: 128 first") << QList<int>{} << 7;
+    QTest::newRow("right along the top row") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right} << 4;
+    QTest::newRow("right from 16 to 8, under 128") << QList<int>{Qt::Key_End, Qt::Key_Up, Qt::Key_Right} << 3;
+    QTest::newRow("left from 8 to 16") << QList<int>{Qt::Key_Down, Qt::Key_Left} << 4;
+    QTest::newRow("left at 128 stays") << QList<int>{Qt::Key_Left} << 7;
+    QTest::newRow("right at 1 stays") << QList<int>{Qt::Key_End, Qt::Key_Right} << 0;
+    QTest::newRow("down from 64 to 4") << QList<int>{Qt::Key_Right, Qt::Key_Down} << 2;
+    QTest::newRow("down then up") << QList<int>{Qt::Key_Down, Qt::Key_Up} << 7;
+    QTest::newRow("down at the bottom row stays") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 3;
+    QTest::newRow("up at the top row stays") << QList<int>{Qt::Key_Right, Qt::Key_Up} << 6;
+}
+
+void LargeWindowTest::twoRowsKeysInReadingOrder()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(int, bit);
+    FormFixture f;
+    LedStrip* leds = twoRowsOfLeds(f);
+    for (const int key : keys)
+        QTest::keyClick(leds, Qt::Key(key));
+    QTest::keyClick(leds, Qt::Key_Space);
+    QCOMPARE(f.port->bytes().last(), 1 << bit);
+}
+
+// A screen reader's LED that is not where the LED is drawn, lies outside the LEDs, or overlaps another, so that
+// pointing at one reads another.
+void LargeWindowTest::ledsApartForAScreenReader_data()
+{
+    QTest::addColumn<QSize>("size"); // none: the band's LEDs in the main window
+    QTest::addColumn<int>("rows");
+    QTest::newRow("main window") << QSize() << 1;
+    QTest::newRow("large window, 960×240") << QSize(960, 240) << 1;
+    QTest::newRow("large window, 1280×1024") << QSize(1280, 1024) << 2;
+    QTest::newRow("large window, 1920×1080") << QSize(1920, 1080) << 2;
+}
+
+void LargeWindowTest::ledsApartForAScreenReader()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, rows);
+    FormFixture f;
+    LedStrip* leds = f.leds();
+    if (size.isValid()) {
+        LedWindow* large = openLargeWindow(f);
+        large->resize(size);
+        QVERIFY(QTest::qWaitForWindowExposed(large));
+        leds = large->leds();
+    }
+    QCOMPARE(leds->rows(), rows);
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(leds);
+    const QRect inside(leds->mapToGlobal(QPoint()), leds->size());
+    QCOMPARE(strip->childCount(), 8);
+    QList<QRect> seen;
+    for (int index = 0; index < 8; ++index) {
+        QAccessibleInterface* led = strip->child(index);
+        const int bit = 7 - index; // in reading order
+        QVERIFY(led->text(QAccessible::Name).startsWith(QString::number(1 << bit) + u','));
+        const QRect place = led->rect();
+        QVERIFY(inside.contains(place));
+        QVERIFY(place.contains(leds->ledArea(bit).translated(inside.topLeft()).toAlignedRect()));
+        for (const QRect& other : seen)
+            QVERIFY(!place.intersects(other));
+        seen.append(place);
+        QCOMPARE(strip->childAt(place.center().x(), place.center().y()), led);
+    }
 }
 
 QTEST_MAIN(LargeWindowTest)
