@@ -100,8 +100,7 @@ def read_a_number(application, speech, written):
     speech.wait_to_hear(f"the question's bits {asked:08b}", rf"\b{bits(asked)}\b")
     question = speech.wait_to_hear("the question", r"Tapez-le en décimal")
     # Until the pupil answers, only the bits are said: the number would give the answer away.
-    check(f"the number {asked} said with the question (Orca said: {question!r})",
-          re.search(number_in_words(asked), question), None)
+    check(f"the number {asked} said with the question (Orca said: {question!r})", number_said(asked, question), False)
     said = answer(exercises, speech, asked, asked, "Juste")
 
     # Every run shows that these checks can fail: a wrong answer is said "Faux", and its verdict says the number.
@@ -110,7 +109,7 @@ def read_a_number(application, speech, written):
     speech.mark()
     wrong = answer(exercises, speech, second, (second + 1) % 256, "Faux")
     check("\"Juste\" heard after a wrong answer", re.search(verdict_said("Juste", second), wrong), None)
-    check("the number unseen in a verdict that says it", bool(re.search(number_in_words(second), wrong)), True)
+    check("the number unseen in a verdict that says it", number_said(second, wrong), True)
     return re.search(verdict_said("Juste", asked), said).group(1), play_to_the_end(exercises, speech, written, before)
 
 
@@ -140,8 +139,9 @@ def verdict_said(verdict, asked):
     return rf"Réponse\W+({verdict} : {asked} = (?:[0-9+ ]+ = )?{bits(asked)})"
 
 
-def number_in_words(number):
-    return rf"\b{number}\b"
+def number_said(number, speech):
+    """Whether speech says the number itself, beside its bits: 0 and 1 are digits of the bits too."""
+    return re.search(rf"\b{number}\b", speech.replace(bits(number), "")) is not None
 
 
 if __name__ == "__main__":
