@@ -103,7 +103,7 @@ void addOptions(QCommandLineParser& parser, QtOptions qtOptions, QCommandLineOpt
                       QCoreApplication::translate("CommandLine",
                                                   "Langue des textes : fr ou en. Par défaut : celle du "
                                                   "bureau si c'est l'anglais, sinon le français."),
-                      QStringLiteral("langue")});
+                      QCoreApplication::translate("CommandLine", "langue")});
     if (qtOptions == QtOptions::TakenOut)
         return;
     for (const QtOption& qt : qtOptionTable) {

@@ -95,7 +95,7 @@ void CommandLineTest::helpInOneLanguage_data()
     const QString english = QStringLiteral("\\b(Usage|Arguments|Displays|information)\\b|Options:");
     // No English line of the help has an accented letter, French quotes or a space before a colon.
     const QString french =
-        QStringLiteral("[À-ÿ«»]| :\\s|\\b(Afficher|Périphérique|Langue|fichier|par exemple|sous)\\b");
+        QStringLiteral("[À-ÿ«»]| :\\s|\\b(Afficher|Périphérique|[Ll]angue|fichier|par exemple|sous)\\b");
     // clang-format off
     QTest::newRow("help, French")          << QStringList{"--help"}                   << "fr_FR.UTF-8" << english;
     QTest::newRow("help-all, French")      << QStringList{"--help-all"}               << "fr_FR.UTF-8" << english;

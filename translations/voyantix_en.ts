@@ -262,6 +262,10 @@
         <source>Argument inattendu « %1 ». </source>
         <translation>Unexpected argument “%1”. </translation>
     </message>
+    <message>
+        <source>langue</source>
+        <translation>language</translation>
+    </message>
 </context>
 <context>
     <name>DevicePort</name>
