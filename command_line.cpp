@@ -18,7 +18,8 @@ struct QtOption {
     const char* description;
 };
 
-// The options QApplication takes out of the command line itself, with one dash or two (Qt 6, X11 included).
+// The options QApplication takes out of the command line itself, with one dash or two (Qt 6, X11 included); their
+// value names and descriptions are translated when the help is shown.
 // clang-format off
 constexpr QtOption qtOptionTable[] = {
     {"platform",           QT_TRANSLATE_NOOP("CommandLine", "plateforme"), QT_TRANSLATE_NOOP("CommandLine", "Affichage de Qt : xcb, wayland, offscreen…")},
@@ -36,9 +37,9 @@ constexpr QtOption qtOptionTable[] = {
     {"session",            QT_TRANSLATE_NOOP("CommandLine", "session"),    QT_TRANSLATE_NOOP("CommandLine", "Session du bureau à reprendre.")},
     {"style",              QT_TRANSLATE_NOOP("CommandLine", "style"),      QT_TRANSLATE_NOOP("CommandLine", "Style des contrôles de Qt.")},
     {"stylesheet",         QT_TRANSLATE_NOOP("CommandLine", "fichier"),    QT_TRANSLATE_NOOP("CommandLine", "Feuille de style de Qt.")},
-    {"reverse",            nullptr,      QT_TRANSLATE_NOOP("CommandLine", "Fenêtre de droite à gauche, pour la mise au point.")},
-    {"widgetcount",        nullptr,      QT_TRANSLATE_NOOP("CommandLine", "Nombre de contrôles à la fin, pour la mise au point.")},
-    {"testability",        nullptr,      QT_TRANSLATE_NOOP("CommandLine", "Bibliothèque de test de Qt.")},
+    {"reverse",            nullptr,                                        QT_TRANSLATE_NOOP("CommandLine", "Fenêtre de droite à gauche, pour la mise au point.")},
+    {"widgetcount",        nullptr,                                        QT_TRANSLATE_NOOP("CommandLine", "Nombre de contrôles à la fin, pour la mise au point.")},
+    {"testability",        nullptr,                                        QT_TRANSLATE_NOOP("CommandLine", "Bibliothèque de test de Qt.")},
 };
 // clang-format on
 
