@@ -12,6 +12,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -19,6 +21,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 
@@ -31,6 +34,8 @@ private slots:
     void pausesReadAsChosen();
     void noFrenchInExercises_data();
     void noFrenchInExercises();
+    void settingsNoteInEnglish_data();
+    void settingsNoteInEnglish();
     void valueReadInEnglish_data();
     void valueReadInEnglish();
     void resultSaidInEnglish_data();
@@ -188,6 +193,33 @@ void EnglishTest::noFrenchInExercises()
         for (const QString& text : textsIn(shown))
             QVERIFY2(!frenchWords.match(text).hasMatch(), qPrintable(shown->objectName() + ": " + text));
     }
+}
+
+// The status line's note on a settings file that cannot be read or written left in French in the English window.
+void EnglishTest::settingsNoteInEnglish_data()
+{
+    QTest::addColumn<bool>("folder");  // a folder in the file's place, or else a file over 1 MiB
+    QTest::addColumn<QString>("said"); // %1: the settings file
+    QTest::newRow("file too large") << false << "Default settings: %1 is over 1 MiB; it is neither read nor changed.";
+    QTest::newRow("choice not kept") << true << "Choice kept for this time only: %1 is not a regular file.";
+}
+
+void EnglishTest::settingsNoteInEnglish()
+{
+    QFETCH(bool, folder);
+    QFETCH(QString, said);
+    const Texts english(Language::English);
+    QTemporaryDir home;
+    const QString settings = home.filePath(QStringLiteral("voyantix.conf"));
+    if (folder) {
+        QVERIFY(QDir().mkdir(settings));
+    } else {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(2 * 1024 * 1024));
+    }
+    FormFixture f(settings);
+    f.click(f.ui().afficherValeur);
+    QVERIFY2(f.ui().etat->text().contains(said.arg(settings)), qPrintable(f.ui().etat->text()));
 }
 
 // The value under the LEDs read with the French quotes or a French character name in the English window.
