@@ -18,32 +18,37 @@ struct QtOption {
     const char* description;
 };
 
-// The options QApplication takes out of the command line itself, with one dash or two (Qt 6, X11 included).
+// The options QApplication takes out of the command line itself, with one dash or two (Qt 6, X11 included); their
+// value names and descriptions are translated when the help is shown.
 // clang-format off
 constexpr QtOption qtOptionTable[] = {
-    {"platform",           "plateforme", "Affichage de Qt : xcb, wayland, offscreen…"},
-    {"platformpluginpath", "dossier",    "Dossier des modules d'affichage de Qt."},
-    {"platformtheme",      "thème",      "Thème du bureau pour Qt."},
-    {"plugin",             "module",     "Module de Qt à charger en plus."},
-    {"display",            "écran",      "Écran X11 où ouvrir la fenêtre, par exemple :0."},
-    {"name",               "nom",        "Nom du programme pour X11."},
-    {"qwindowgeometry",    "géométrie",  "Taille et place de la fenêtre, par exemple 100x100+50+50."},
-    {"geometry",           "géométrie",  "Comme --qwindowgeometry, sous X11."},
-    {"qwindowtitle",       "titre",      "Titre de la fenêtre."},
-    {"title",              "titre",      "Comme --qwindowtitle, sous X11."},
-    {"qwindowicon",        "icône",      "Icône de la fenêtre."},
-    {"icon",               "icône",      "Comme --qwindowicon, sous X11."},
-    {"session",            "session",    "Session du bureau à reprendre."},
-    {"style",              "style",      "Style des contrôles de Qt."},
-    {"stylesheet",         "fichier",    "Feuille de style de Qt."},
-    {"reverse",            nullptr,      "Fenêtre de droite à gauche, pour la mise au point."},
-    {"widgetcount",        nullptr,      "Nombre de contrôles à la fin, pour la mise au point."},
-    {"testability",        nullptr,      "Bibliothèque de test de Qt."},
+    {"platform",           QT_TRANSLATE_NOOP("CommandLine", "plateforme"), QT_TRANSLATE_NOOP("CommandLine", "Affichage de Qt : xcb, wayland, offscreen…")},
+    {"platformpluginpath", QT_TRANSLATE_NOOP("CommandLine", "dossier"),    QT_TRANSLATE_NOOP("CommandLine", "Dossier des modules d'affichage de Qt.")},
+    {"platformtheme",      QT_TRANSLATE_NOOP("CommandLine", "thème"),      QT_TRANSLATE_NOOP("CommandLine", "Thème du bureau pour Qt.")},
+    {"plugin",             QT_TRANSLATE_NOOP("CommandLine", "module"),     QT_TRANSLATE_NOOP("CommandLine", "Module de Qt à charger en plus.")},
+    {"display",            QT_TRANSLATE_NOOP("CommandLine", "écran"),      QT_TRANSLATE_NOOP("CommandLine", "Écran X11 où ouvrir la fenêtre, par exemple :0.")},
+    {"name",               QT_TRANSLATE_NOOP("CommandLine", "nom"),        QT_TRANSLATE_NOOP("CommandLine", "Nom du programme pour X11.")},
+    {"qwindowgeometry",    QT_TRANSLATE_NOOP("CommandLine", "géométrie"),  QT_TRANSLATE_NOOP("CommandLine", "Taille et place de la fenêtre, par exemple 100x100+50+50.")},
+    {"geometry",           QT_TRANSLATE_NOOP("CommandLine", "géométrie"),  QT_TRANSLATE_NOOP("CommandLine", "Comme --qwindowgeometry, sous X11.")},
+    {"qwindowtitle",       QT_TRANSLATE_NOOP("CommandLine", "titre"),      QT_TRANSLATE_NOOP("CommandLine", "Titre de la fenêtre.")},
+    {"title",              QT_TRANSLATE_NOOP("CommandLine", "titre"),      QT_TRANSLATE_NOOP("CommandLine", "Comme --qwindowtitle, sous X11.")},
+    {"qwindowicon",        QT_TRANSLATE_NOOP("CommandLine", "icône"),      QT_TRANSLATE_NOOP("CommandLine", "Icône de la fenêtre.")},
+    {"icon",               QT_TRANSLATE_NOOP("CommandLine", "icône"),      QT_TRANSLATE_NOOP("CommandLine", "Comme --qwindowicon, sous X11.")},
+    {"session",            QT_TRANSLATE_NOOP("CommandLine", "session"),    QT_TRANSLATE_NOOP("CommandLine", "Session du bureau à reprendre.")},
+    {"style",              QT_TRANSLATE_NOOP("CommandLine", "style"),      QT_TRANSLATE_NOOP("CommandLine", "Style des contrôles de Qt.")},
+    {"stylesheet",         QT_TRANSLATE_NOOP("CommandLine", "fichier"),    QT_TRANSLATE_NOOP("CommandLine", "Feuille de style de Qt.")},
+    {"reverse",            nullptr,                                        QT_TRANSLATE_NOOP("CommandLine", "Fenêtre de droite à gauche, pour la mise au point.")},
+    {"widgetcount",        nullptr,                                        QT_TRANSLATE_NOOP("CommandLine", "Nombre de contrôles à la fin, pour la mise au point.")},
+    {"testability",        nullptr,                                        QT_TRANSLATE_NOOP("CommandLine", "Bibliothèque de test de Qt.")},
 };
 // clang-format on
 
-const QString portTakes = QStringLiteral(
-    "--port attend le périphérique du module, par exemple --port /dev/parport1, --port /dev/ttyACM0 ou --port ftdi.");
+QString portTakes()
+{
+    return QCoreApplication::translate("CommandLine",
+                                       "--port attend le périphérique du module, par exemple --port /dev/parport1, "
+                                       "--port /dev/ttyACM0 ou --port ftdi.");
+}
 
 const QtOption* qtOption(QStringView name)
 {
@@ -77,29 +82,34 @@ QStringList withQtOptionsSpelledLong(QStringList arguments)
 
 void addOptions(QCommandLineParser& parser, QtOptions qtOptions, QCommandLineOption::Flags qtFlags)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Nombres binaires et codes des caractères sur les huit voyants du module VOYANTIX."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Nombres binaires et codes des caractères sur les huit voyants du module VOYANTIX."));
     // Qt's own help and version options are described in English only, whatever the translation loaded.
-    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Afficher cette aide.")});
-    parser.addOption({QStringLiteral("help-all"), QStringLiteral("Afficher cette aide et les options de Qt.")});
-    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Afficher la version.")});
-    parser.addOption({QStringLiteral("port"),
-                      QStringLiteral("Périphérique du module : un port parallèle (/dev/parport1…), une carte série USB "
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      QCoreApplication::translate("CommandLine", "Afficher cette aide.")});
+    parser.addOption({QStringLiteral("help-all"),
+                      QCoreApplication::translate("CommandLine", "Afficher cette aide et les options de Qt.")});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                      QCoreApplication::translate("CommandLine", "Afficher la version.")});
+    parser.addOption(
+        {QStringLiteral("port"),
+         QCoreApplication::translate("CommandLine",
+                                     "Périphérique du module : un port parallèle (/dev/parport1…), une carte série USB "
                                      "(/dev/ttyACM0, /dev/ttyUSB0…), « ftdi » pour le premier adaptateur FTDI FT232R "
                                      "ou FT245R, ou un FIFO ou un fichier qui reçoit chaque octet. Par défaut : la "
                                      "première carte micro:bit ou Arduino branchée en USB (/dev/serial/by-id), "
                                      "sinon /dev/parport0."),
-                      QStringLiteral("périphérique")});
+         QCoreApplication::translate("CommandLine", "périphérique")});
     parser.addOption({QStringLiteral("lang"),
                       QCoreApplication::translate("CommandLine",
                                                   "Langue des textes : fr ou en. Par défaut : celle du "
                                                   "bureau si c'est l'anglais, sinon le français."),
-                      QStringLiteral("langue")});
+                      QCoreApplication::translate("CommandLine", "langue")});
     if (qtOptions == QtOptions::TakenOut)
         return;
     for (const QtOption& qt : qtOptionTable) {
-        QCommandLineOption option(QLatin1String(qt.name), QString::fromUtf8(qt.description),
-                                  QString::fromUtf8(qt.valueName ? qt.valueName : ""));
+        QCommandLineOption option(QLatin1String(qt.name), QCoreApplication::translate("CommandLine", qt.description),
+                                  qt.valueName ? QCoreApplication::translate("CommandLine", qt.valueName) : QString());
         option.setFlags(qtFlags);
         parser.addOption(option);
     }
@@ -119,12 +129,16 @@ QString styleSheetProblem(const QString& file)
 {
     struct stat info {};
     if (::stat(QFile::encodeName(file).constData(), &info) != 0)
-        return QStringLiteral("La feuille de style « %1 » est introuvable : vérifier -stylesheet.").arg(file);
+        return QCoreApplication::translate("CommandLine",
+                                           "La feuille de style « %1 » est introuvable : vérifier -stylesheet.")
+            .arg(file);
     if (!S_ISREG(info.st_mode))
-        return QStringLiteral("La feuille de style « %1 » n'est pas un fichier ordinaire : vérifier -stylesheet.")
+        return QCoreApplication::translate(
+                   "CommandLine", "La feuille de style « %1 » n'est pas un fichier ordinaire : vérifier -stylesheet.")
             .arg(file);
     if (info.st_size > largestStyleSheet)
-        return QStringLiteral("La feuille de style « %1 » dépasse %2 Mio : vérifier -stylesheet.")
+        return QCoreApplication::translate("CommandLine",
+                                           "La feuille de style « %1 » dépasse %2 Mio : vérifier -stylesheet.")
             .arg(file)
             .arg(largestStyleSheet / (1024 * 1024));
     return {};
@@ -140,9 +154,11 @@ void readCommandLine(const QStringList& arguments, QtOptions qtOptions)
         refuse(parser.errorText());
     // Any other argument would be a path meant for --port, and the LEDs would go to the default port instead.
     if (!parser.positionalArguments().isEmpty())
-        refuse(QStringLiteral("Argument inattendu « %1 ». ").arg(parser.positionalArguments().first()) + portTakes);
+        refuse(QCoreApplication::translate("CommandLine", "Argument inattendu « %1 ». ")
+                   .arg(parser.positionalArguments().first())
+               + portTakes());
     if (parser.isSet(QStringLiteral("port")) && parser.value(QStringLiteral("port")).isEmpty())
-        refuse(portTakes);
+        refuse(portTakes());
     if (parser.isSet(QStringLiteral("lang")) && !languageCoded(parser.value(QStringLiteral("lang"))))
         refuse(QCoreApplication::translate("CommandLine", "--lang attend fr (français) ou en (anglais)."));
     if (parser.isSet(QStringLiteral("help-all"))) {

@@ -110,15 +110,19 @@ QString whyNoX11(const std::optional<QByteArray>& display)
 {
     const QByteArray name = display.value_or(qgetenv("DISPLAY"));
     if (name.isEmpty())
-        return QStringLiteral("Aucun écran où ouvrir la fenêtre : DISPLAY n'est pas défini. Démarrer VOYANTIX dans "
-                              "une session graphique, ou nommer l'écran avec -display, par exemple -display :0.");
+        return QCoreApplication::translate(
+            "WindowSystem",
+            "Aucun écran où ouvrir la fenêtre : DISPLAY n'est pas défini. Démarrer VOYANTIX dans "
+            "une session graphique, ou nommer l'écran avec -display, par exemple -display :0.");
     xcb_connection_t* connection = xcb_connect(name.constData(), nullptr);
     const bool reached = xcb_connection_has_error(connection) == 0;
     xcb_disconnect(connection);
     if (reached)
         return {};
-    return QStringLiteral("L'écran X11 « %1 » ne répond pas : vérifier -display ou DISPLAY, ou démarrer VOYANTIX "
-                          "dans une session graphique.")
+    return QCoreApplication::translate(
+               "WindowSystem",
+               "L'écran X11 « %1 » ne répond pas : vérifier -display ou DISPLAY, ou démarrer VOYANTIX "
+               "dans une session graphique.")
         .arg(QString::fromLocal8Bit(name));
 }
 
@@ -147,8 +151,10 @@ QString whyNoWayland()
     }
     if (reached)
         return {};
-    return QStringLiteral("Aucun serveur Wayland ne répond : démarrer VOYANTIX dans une session graphique, ou "
-                          "choisir un autre affichage avec -platform.");
+    return QCoreApplication::translate(
+        "WindowSystem",
+        "Aucun serveur Wayland ne répond : démarrer VOYANTIX dans une session graphique, ou "
+        "choisir un autre affichage avec -platform.");
 }
 
 } // namespace
@@ -162,16 +168,22 @@ QString whyNoWindow(const QStringList& arguments)
     for (const QByteArray& platform : choice.platforms.split(';')) {
         const QString name = QString::fromLatin1(platform.split(':').first()).toLower();
         if (name.isEmpty())
-            return QStringLiteral("-platform et QT_QPA_PLATFORM attendent le nom d'un affichage de Qt, par exemple "
-                                  "-platform xcb.");
+            return QCoreApplication::translate(
+                "WindowSystem",
+                "-platform et QT_QPA_PLATFORM attendent le nom d'un affichage de Qt, par exemple "
+                "-platform xcb.");
         if (!keys)
             keys = platformKeys(choice.pluginFolder);
         if (!keys->contains(name)) {
             QStringList present = keys->values();
             present.sort();
-            reasons << QStringLiteral("L'affichage de Qt « %1 » n'existe pas (présents : %2) : vérifier -platform ou "
-                                      "QT_QPA_PLATFORM.")
-                           .arg(name, present.isEmpty() ? QStringLiteral("aucun") : present.join(QStringLiteral(", ")));
+            reasons << QCoreApplication::translate(
+                           "WindowSystem",
+                           "L'affichage de Qt « %1 » n'existe pas (présents : %2) : vérifier -platform ou "
+                           "QT_QPA_PLATFORM.")
+                           .arg(name,
+                                present.isEmpty() ? QCoreApplication::translate("WindowSystem", "aucun")
+                                                  : present.join(QStringLiteral(", ")));
             continue;
         }
         const QString why = name == QLatin1String("xcb") ? whyNoX11(choice.display)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "byte_explanation.h"
 
+#include <QCoreApplication>
+
 #include "character_name.h"
 
 #include <QStringList>
@@ -20,5 +22,5 @@ QString byteExplanation(std::uint8_t value)
 
 QString characterExplanation(std::uint8_t code)
 {
-    return QStringLiteral("« %1 » : %2").arg(characterName(code), byteExplanation(code));
+    return QCoreApplication::translate("ByteExplanation", "« %1 » : %2").arg(characterName(code), byteExplanation(code));
 }

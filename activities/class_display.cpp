@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "class_display.h"
 
+#include <QCoreApplication>
+
 #include "exercise_session.h"
 
 namespace {
@@ -9,11 +11,11 @@ QString heading(const ExerciseSeries& series)
 {
     switch (series.setup().kind) {
     case ExerciseKind::ReadNumber:
-        return QStringLiteral("Quel nombre ?");
+        return QCoreApplication::translate("ClassDisplay", "Quel nombre ?");
     case ExerciseKind::LightNumber:
-        return QStringLiteral("Allumer %1").arg(series.askedNumberText());
+        return QCoreApplication::translate("ClassDisplay", "Allumer %1").arg(series.askedNumberText());
     case ExerciseKind::ReadCharacter:
-        return QStringLiteral("Quel caractère ?");
+        return QCoreApplication::translate("ClassDisplay", "Quel caractère ?");
     }
     return {};
 }
@@ -22,7 +24,8 @@ QString heading(const ExerciseSeries& series)
 // the answer before it.
 QStringList correction(const Feedback& feedback)
 {
-    return {feedback.right ? QStringLiteral("Juste :") : QStringLiteral("Faux : %1 ; c'était :").arg(feedback.given),
+    return {feedback.right ? QCoreApplication::translate("ClassDisplay", "Juste :")
+                           : QCoreApplication::translate("ClassDisplay", "Faux : %1 ; c'était :").arg(feedback.given),
             feedback.explanation};
 }
 
@@ -37,7 +40,7 @@ std::optional<ClassDisplay> classDisplay(const ExerciseSession& session)
     if (session.isUnderWay())
         shown.heading = heading(*series);
     else
-        shown.heading = QStringLiteral("Série terminée : %1").arg(series->result().text());
+        shown.heading = QCoreApplication::translate("ClassDisplay", "Série terminée : %1").arg(series->result().text());
     if (const std::optional<Feedback>& judged = session.lastFeedback())
         shown.lines.append(correction(*judged));
     if (session.isUnderWay())

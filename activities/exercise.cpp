@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise.h"
 
+#include <QCoreApplication>
+
 #include "code_page.h"
 
 namespace {
@@ -33,8 +35,8 @@ bool SeriesResult::beats(const SeriesResult& other) const
 
 QString SeriesResult::text() const
 {
-    const QString count = QStringLiteral("%1 sur %2").arg(right).arg(asked);
-    return time ? QStringLiteral("%1 en %2 s").arg(count).arg(time->count()) : count;
+    const QString count = QCoreApplication::translate("Exercise", "%1 sur %2").arg(right).arg(asked);
+    return time ? QCoreApplication::translate("Exercise", "%1 en %2 s").arg(count).arg(time->count()) : count;
 }
 
 QList<Level> levelsOf(ExerciseKind kind)
@@ -84,22 +86,23 @@ QString kindTitle(ExerciseKind kind)
 {
     switch (kind) {
     case ExerciseKind::ReadNumber:
-        return QStringLiteral("Lire le nombre");
+        return QCoreApplication::translate("Exercise", "Lire le nombre");
     case ExerciseKind::LightNumber:
-        return QStringLiteral("Allumer le nombre");
+        return QCoreApplication::translate("Exercise", "Allumer le nombre");
     case ExerciseKind::ReadCharacter:
-        return QStringLiteral("Lire le caractère");
+        return QCoreApplication::translate("Exercise", "Lire le caractère");
     }
     return {};
 }
 
 QString levelTitle(Level level)
 {
-    return QStringLiteral("%1 bits (0 à %2)").arg(int(level)).arg(highestValue(level));
+    return QCoreApplication::translate("Exercise", "%1 bits (0 à %2)").arg(int(level)).arg(highestValue(level));
 }
 
 QString sortTitle(SeriesSort sort)
 {
-    return sort == SeriesSort::TenQuestions ? QStringLiteral("%1 questions").arg(questionsInSeries)
-                                            : QStringLiteral("%1 secondes").arg(seriesDuration.count());
+    return sort == SeriesSort::TenQuestions
+        ? QCoreApplication::translate("Exercise", "%1 questions").arg(questionsInSeries)
+        : QCoreApplication::translate("Exercise", "%1 secondes").arg(seriesDuration.count());
 }

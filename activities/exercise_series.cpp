@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise_series.h"
 
+#include <QCoreApplication>
+
 #include "byte_explanation.h"
 #include "code_page.h"
 
@@ -59,11 +61,14 @@ QString ExerciseSeries::prompt() const
 {
     switch (played.kind) {
     case ExerciseKind::ReadNumber:
-        return QStringLiteral("Quel nombre les voyants montrent-ils ? Tapez-le en décimal.");
+        return QCoreApplication::translate("ExerciseSeries",
+                                           "Quel nombre les voyants montrent-ils ? Tapez-le en décimal.");
     case ExerciseKind::LightNumber:
-        return QStringLiteral("Allumez les voyants pour montrer %1, puis validez.").arg(askedNumberText());
+        return QCoreApplication::translate("ExerciseSeries", "Allumez les voyants pour montrer %1, puis validez.")
+            .arg(askedNumberText());
     case ExerciseKind::ReadCharacter:
-        return QStringLiteral("Quel caractère a le code que montrent les voyants ? Tapez-le.");
+        return QCoreApplication::translate("ExerciseSeries",
+                                           "Quel caractère a le code que montrent les voyants ? Tapez-le.");
     }
     return {};
 }
@@ -92,7 +97,8 @@ std::optional<Feedback> ExerciseSeries::answerTyped(const QString& typed, std::c
         const std::optional<QString> character = typedCharacter(typed);
         if (!character)
             return std::nullopt;
-        return judge(*character == fromCodePage1252(askedValue()), QStringLiteral("« %1 »").arg(*character), elapsed);
+        return judge(*character == fromCodePage1252(askedValue()),
+                     QCoreApplication::translate("ExerciseSeries", "« %1 »").arg(*character), elapsed);
     }
     return std::nullopt;
 }
@@ -114,7 +120,9 @@ Feedback ExerciseSeries::judge(bool right, const QString& given, std::chrono::mi
     nextLevelEarned = nextLevelEarned || running.streak >= streakForNextLevel;
     if (running.asked == drawn.size())
         drawAgain();
-    return {right, right ? QStringLiteral("Juste") : QStringLiteral("Faux"),
+    return {right,
+            right ? QCoreApplication::translate("ExerciseSeries", "Juste")
+                  : QCoreApplication::translate("ExerciseSeries", "Faux"),
             played.kind == ExerciseKind::ReadCharacter ? characterExplanation(asked) : byteExplanation(asked), given};
 }
 
@@ -129,11 +137,11 @@ QStringList ExerciseSeries::scoreParts(std::chrono::milliseconds elapsed) const
     using std::chrono::floor;
     using std::chrono::seconds;
     const QString time = played.sort == SeriesSort::TenQuestions
-        ? QStringLiteral("Temps : %1 s").arg(floor<seconds>(elapsed).count())
-        : QStringLiteral("Temps restant : %1 s")
+        ? QCoreApplication::translate("ExerciseSeries", "Temps : %1 s").arg(floor<seconds>(elapsed).count())
+        : QCoreApplication::translate("ExerciseSeries", "Temps restant : %1 s")
               .arg(std::max(ceil<seconds>(seriesDuration - elapsed), seconds(0)).count());
-    return {QStringLiteral("Score : %1 sur %2").arg(running.right).arg(running.asked),
-            QStringLiteral("De suite : %1").arg(running.streak), time};
+    return {QCoreApplication::translate("ExerciseSeries", "Score : %1 sur %2").arg(running.right).arg(running.asked),
+            QCoreApplication::translate("ExerciseSeries", "De suite : %1").arg(running.streak), time};
 }
 
 SeriesResult ExerciseSeries::result() const

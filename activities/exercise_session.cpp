@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise_session.h"
 
+#include <QCoreApplication>
+
 #include "led_owner.h"
 
 #include <QRandomGenerator>
@@ -92,7 +94,8 @@ QString ExerciseSession::scoreText() const
 {
     if (!series)
         return {};
-    return underWay ? series->scoreText(elapsed()) : QStringLiteral("Score : %1").arg(series->result().text());
+    return underWay ? series->scoreText(elapsed())
+                    : QCoreApplication::translate("ExerciseSession", "Score : %1").arg(series->result().text());
 }
 
 QStringList ExerciseSession::scoreParts() const

@@ -82,7 +82,7 @@ ExerciseWindow::ExerciseWindow(const Module_DLL& module, ExerciseSession& sessio
     , session(session)
 {
     setObjectName(QStringLiteral("fenetreExercices"));
-    setWindowTitle(QStringLiteral("Exercices — VOYANTIX"));
+    setWindowTitle(tr("Exercices — VOYANTIX"));
     setWindowLook(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildChoices());
@@ -101,11 +101,11 @@ QWidget* ExerciseWindow::buildChoices()
     auto* choices = new QWidget;
     auto* row = new QHBoxLayout(choices);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(optionGroup(QStringLiteral("Exercice"), allKinds, &kindTitle, ui.kinds));
-    row->addWidget(optionGroup(QStringLiteral("Niveau"), allLevels, &levelTitle, ui.levels));
-    row->addWidget(optionGroup(QStringLiteral("Série"), allSorts, &sortTitle, ui.sorts));
+    row->addWidget(optionGroup(tr("Exercice"), allKinds, &kindTitle, ui.kinds));
+    row->addWidget(optionGroup(tr("Niveau"), allLevels, &levelTitle, ui.levels));
+    row->addWidget(optionGroup(tr("Série"), allSorts, &sortTitle, ui.sorts));
     auto* start = new QVBoxLayout;
-    ui.commencer = new QPushButton(QStringLiteral("Commencer"));
+    ui.commencer = new QPushButton(tr("Commencer"));
     ui.commencer->setObjectName(QStringLiteral("commencer"));
     ui.meilleurScore = new QLabel;
     ui.meilleurScore->setObjectName(QStringLiteral("meilleurScore"));
@@ -130,13 +130,13 @@ QWidget* ExerciseWindow::buildQuestion()
     ui.voyantsExercice->setMinimumSize(480, 72);
     column->addWidget(ui.voyantsExercice);
     auto* answerRow = new QHBoxLayout;
-    ui.reponseCaption = new QLabel(QStringLiteral("Réponse :"));
+    ui.reponseCaption = new QLabel(tr("Réponse :"));
     ui.reponse = new QLineEdit;
     ui.reponse->setObjectName(QStringLiteral("reponse"));
-    ui.reponse->setAccessibleName(QStringLiteral("Réponse"));
+    ui.reponse->setAccessibleName(tr("Réponse"));
     ui.reponse->setMaxLength(16);
     ui.reponseCaption->setBuddy(ui.reponse);
-    ui.valider = new QPushButton(QStringLiteral("Valider"));
+    ui.valider = new QPushButton(tr("Valider"));
     ui.valider->setObjectName(QStringLiteral("valider"));
     answerRow->addWidget(ui.reponseCaption);
     answerRow->addWidget(ui.reponse, 1);
@@ -209,8 +209,7 @@ void ExerciseWindow::commencer_Click()
     else
         ui.reponse->setFocus();
     // The focus lands on the answer, where a screen reader says nothing of the question.
-    announcer->announce(QStringLiteral("Exercices"),
-                        QStringList{ui.question->text(), spokenLeds()}.join(u' ').trimmed());
+    announcer->announce(tr("Exercices"), QStringList{ui.question->text(), spokenLeds()}.join(u' ').trimmed());
 }
 
 void ExerciseWindow::valider_Click()
@@ -224,14 +223,14 @@ void ExerciseWindow::valider_Click()
         // Not an answer: nothing is counted, the question stays.
         if (typed && session.isUnderWay()) {
             const QString hint = session.current()->setup().kind == ExerciseKind::ReadCharacter
-                ? QStringLiteral("Tapez un seul caractère.")
-                : QStringLiteral("Tapez le nombre en chiffres.");
+                ? tr("Tapez un seul caractère.")
+                : tr("Tapez le nombre en chiffres.");
             say(hint, hint);
         }
         return;
     }
     ui.reponse->clear();
-    const QString verdictText = QStringLiteral("%1 : %2").arg(feedback->verdict, feedback->explanation);
+    const QString verdictText = tr("%1 : %2").arg(feedback->verdict, feedback->explanation);
     // The next question, or the series' result, is said with the verdict: Orca reads an announcement when
     // it comes to it, so a second one made at once would take the place of the first.
     const QString next = !session.isUnderWay() ? resultSaid()
@@ -243,9 +242,8 @@ void ExerciseWindow::valider_Click()
 QString ExerciseWindow::spokenLeds() const
 {
     // The LEDs are announced only as they change, and a question may show the byte already lit.
-    return session.isUnderWay() && !session.asksToLight()
-        ? QStringLiteral("Voyants : %1.").arg(ui.voyantsExercice->reading())
-        : QString();
+    return session.isUnderWay() && !session.asksToLight() ? tr("Voyants : %1.").arg(ui.voyantsExercice->reading())
+                                                          : QString();
 }
 
 void ExerciseWindow::niveauSuivant_Click()
@@ -267,36 +265,36 @@ void ExerciseWindow::showSeries()
         showText(ui.question, session.current()->prompt());
     } else if (!session.current()) {
         // Nothing played yet, or a series left: nothing of it stays on show.
-        showText(ui.question, QStringLiteral("Choisissez un exercice, un niveau et une série, puis « Commencer »."));
+        showText(ui.question, tr("Choisissez un exercice, un niveau et une série, puis « Commencer »."));
         showText(ui.verdict, {});
     }
     ui.reponse->setEnabled(typed);
     ui.reponse->setVisible(!session.asksToLight());
     ui.reponseCaption->setVisible(!session.asksToLight());
     ui.valider->setEnabled(underWay);
-    showText(ui.score, session.current() ? session.scoreText() : QStringLiteral("Score : aucune série pour l'instant"));
+    showText(ui.score, session.current() ? session.scoreText() : tr("Score : aucune série pour l'instant"));
     showBest();
 }
 
 void ExerciseWindow::showBest()
 {
     const std::optional<SeriesResult> best = session.best(chosenSetup());
-    ui.meilleurScore->setText(best ? QStringLiteral("Meilleur score : %1").arg(best->text())
-                                   : QStringLiteral("Meilleur score : aucun pour l'instant"));
+    ui.meilleurScore->setText(best ? tr("Meilleur score : %1").arg(best->text())
+                                   : tr("Meilleur score : aucun pour l'instant"));
 }
 
 void ExerciseWindow::showResult(const SeriesResult& result, bool newBest)
 {
     showText(ui.question,
-             newBest ? QStringLiteral("Série terminée : %1. Nouveau meilleur score !").arg(result.text())
-                     : QStringLiteral("Série terminée : %1.").arg(result.text()));
+             newBest ? tr("Série terminée : %1. Nouveau meilleur score !").arg(result.text())
+                     : tr("Série terminée : %1.").arg(result.text()));
     if (const std::optional<Level> next = session.current()->offeredLevel()) {
-        ui.niveauSuivant->setText(QStringLiteral("Passer au niveau %1").arg(levelTitle(*next)));
+        ui.niveauSuivant->setText(tr("Passer au niveau %1").arg(levelTitle(*next)));
         ui.niveauSuivant->show();
     }
     // The answer that ends a series says the result with its verdict.
     if (!judging)
-        announcer->announce(QStringLiteral("Exercices"), resultSaid());
+        announcer->announce(tr("Exercices"), resultSaid());
     ui.commencer->setFocus();
 }
 
@@ -309,7 +307,7 @@ QString ExerciseWindow::resultSaid() const
 void ExerciseWindow::say(const QString& text, const QString& spoken)
 {
     showText(ui.verdict, text);
-    announcer->announce(QStringLiteral("Réponse"), spoken);
+    announcer->announce(tr("Réponse"), spoken);
 }
 
 void ExerciseWindow::keyPressEvent(QKeyEvent* event)

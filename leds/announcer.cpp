@@ -21,7 +21,7 @@ Announcer::Announcer(QWidget* window)
 {
     [[maybe_unused]] static const bool installed = (QAccessible::installFactory(accessibleAnnouncer), true);
     setObjectName(QStringLiteral("annonces"));
-    setAccessibleName(QStringLiteral("Annonces"));
+    setAccessibleName(tr("Annonces"));
     hide();
 }
 

@@ -51,7 +51,7 @@ void announceLedFocus(LedStrip* strip, int bit)
 LedStrip::LedStrip(QWidget* parent)
     : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Voyants"));
+    setAccessibleName(tr("Voyants"));
     // Reached with Tab; a click switches an LED without taking the focus from where the pupil types.
     setFocusPolicy(Qt::TabFocus);
     setValue(0);
@@ -62,7 +62,7 @@ void LedStrip::setSwitchable(bool switchable)
 {
     if (switchable) {
         setCursor(Qt::PointingHandCursor);
-        setToolTip(QStringLiteral("Cliquer pour allumer ou éteindre"));
+        setToolTip(tr("Cliquer pour allumer ou éteindre"));
     } else {
         unsetCursor();
         setToolTip({});
@@ -71,7 +71,7 @@ void LedStrip::setSwitchable(bool switchable)
 
 QString LedStrip::ledName(int bit, bool lit)
 {
-    return QStringLiteral("%1, %2").arg(1u << bit).arg(lit ? QStringLiteral("allumé") : QStringLiteral("éteint"));
+    return tr("%1, %2").arg(1u << bit).arg(lit ? tr("allumé") : tr("éteint"));
 }
 
 void LedStrip::setValue(std::uint8_t value)

@@ -5,6 +5,7 @@
 #include "led_strip.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <array>
 
@@ -103,7 +104,8 @@ public:
         // Tab to the LEDs and Orca's Where Am I say their name: it holds the reading, which during an
         // exercise is the question itself.
         if (kind == QAccessible::Name)
-            return QStringLiteral("%1 : %2").arg(QAccessibleWidget::text(kind), strip()->accessibleDescription());
+            return QCoreApplication::translate("LedStrip", "%1 : %2")
+                .arg(QAccessibleWidget::text(kind), strip()->accessibleDescription());
         return QAccessibleWidget::text(kind == QAccessible::Value ? QAccessible::Description : kind);
     }
 

@@ -127,10 +127,10 @@ LedWindow::LedWindow(const Module_DLL& module, QWidget* parent)
     , strip(new LedStrip(this))
     , title(largeText(QStringLiteral("question"), this))
     , legend(largeText(QStringLiteral("legende"), this))
-    , valider(new QPushButton(QStringLiteral("Valider"), this))
+    , valider(new QPushButton(tr("Valider"), this))
 {
     setObjectName(QStringLiteral("fenetreVoyants"));
-    setWindowTitle(QStringLiteral("Voyants — VOYANTIX"));
+    setWindowTitle(tr("Voyants — VOYANTIX"));
     strip->setObjectName(QStringLiteral("grandsVoyants"));
     strip->setFont(boldWindowFont());
     valider->setObjectName(QStringLiteral("validerGrandEcran"));

@@ -15,7 +15,7 @@ QString openProblem(const QByteArray& path, int error)
     const QString shown = shownPath(path);
     if (error == ENXIO)
         return QCoreApplication::translate("ByteStream", "Aucun programme ne lit le flux %1 : le démarrer ; %2")
-            .arg(shown, lookedForAgain);
+            .arg(shown, lookedForAgain());
     if (error == ENOENT)
         return QCoreApplication::translate("ByteStream", "Le flux %1 n'existe pas : vérifier l'option --port.")
             .arg(shown);

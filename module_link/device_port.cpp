@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "device_port.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <cstring>
 #include <unistd.h>
@@ -83,6 +85,7 @@ QString shownPath(const QByteArray& path)
 
 QString usedByAnotherProgram(const QString& kindOfDevice, const QByteArray& path)
 {
-    return QStringLiteral("%1 %2 est déjà utilisé par un autre programme : fermer celui-ci ; %3")
-        .arg(kindOfDevice, shownPath(path), lookedForAgain);
+    return QCoreApplication::translate("DevicePort",
+                                       "%1 %2 est déjà utilisé par un autre programme : fermer celui-ci ; %3")
+        .arg(kindOfDevice, shownPath(path), lookedForAgain());
 }

@@ -17,7 +17,7 @@ public:
                 QCoreApplication::translate("FirstModulePort",
                                             "Aucun port parallèle trouvé (%1) ni carte micro:bit ou Arduino "
                                             "branchée en USB : brancher le module ; %2")
-                    .arg(shownPath(path), lookedForAgain)};
+                    .arg(shownPath(path), lookedForAgain())};
     }
     QString name(const QByteArray& path) const override
     {

@@ -25,7 +25,7 @@ QString FtdiPort::openProblem(int result, const QString& reason)
     if (result == notFound)
         return QCoreApplication::translate("FtdiPort",
                                            "Aucun adaptateur FTDI trouvé (FT232R ou FT245R) : le brancher ; %1")
-            .arg(lookedForAgain);
+            .arg(lookedForAgain());
     if (result == notOpened)
         return QCoreApplication::translate("FtdiPort",
                                            "Accès refusé à l'adaptateur FTDI (%1) : autoriser l'utilisateur "
@@ -34,7 +34,7 @@ QString FtdiPort::openProblem(int result, const QString& reason)
     if (result == notClaimed)
         return QCoreApplication::translate("FtdiPort",
                                            "L'adaptateur FTDI est occupé par un autre programme : fermer celui-ci ; %1")
-            .arg(lookedForAgain);
+            .arg(lookedForAgain());
     return QCoreApplication::translate("FtdiPort", "Adaptateur FTDI inutilisable (%1).").arg(reason);
 }
 

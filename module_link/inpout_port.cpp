@@ -23,14 +23,14 @@ QString InpOutPort::attach()
                                            "la placer à côté de voyantix.exe ; %3")
             .arg(name)
             .arg(::GetLastError())
-            .arg(lookedForAgain);
+            .arg(lookedForAgain());
     const FARPROC entry = ::GetProcAddress(module, "Out32");
     if (!entry) {
         ::FreeLibrary(module);
         return QCoreApplication::translate("InpoutPort",
                                            "La bibliothèque %1 n'a pas de routine Out32 : installer la bonne "
                                            "bibliothèque d'accès aux ports ; %2")
-            .arg(name, lookedForAgain);
+            .arg(name, lookedForAgain());
     }
     library = module;
     // Through void(*)(), the one function pointer type that any other may be cast from without warning.

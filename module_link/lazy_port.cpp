@@ -12,7 +12,7 @@ bool LazyPort::write(std::uint8_t value)
         return true;
     // The rest of a sequence goes on on screen only: a half-working link would mislead the pupil.
     problem = QCoreApplication::translate("LazyPort", "Écriture impossible sur %1 (%2) : %3")
-                  .arg(deviceName(), missed->reason, lookedForAgain);
+                  .arg(deviceName(), missed->reason, lookedForAgain());
     if (missed->transient) {
         state = State::stalled;
     } else {
@@ -68,4 +68,9 @@ QString LazyPort::reachedSentence() const
 {
     return QCoreApplication::translate("LazyPort", "Voyants à l'écran et sur le module VOYANTIX du %1.")
         .arg(deviceName());
+}
+
+QString lookedForAgain()
+{
+    return QCoreApplication::translate("LazyPort", "le module sera recherché de nouveau à la prochaine action.");
 }

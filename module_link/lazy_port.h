@@ -48,4 +48,4 @@ private:
 };
 
 // The end of every message about a module out of reach: what the program does next.
-inline const QString lookedForAgain = QStringLiteral("le module sera recherché de nouveau à la prochaine action.");
+QString lookedForAgain();

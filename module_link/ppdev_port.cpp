@@ -107,7 +107,7 @@ QString PpdevPort::claimProblem(const QByteArray& path, int error)
         return QCoreApplication::translate("PpdevPort",
                                            "Le port parallèle %1 est occupé par un autre pilote (imprimante ?) : "
                                            "le libérer ; %2")
-            .arg(shownPath(path), lookedForAgain);
+            .arg(shownPath(path), lookedForAgain());
     return unusable(path, error);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "serial_line.h"
 
+#include <QCoreApplication>
+
 #include "line_settings.h"
 
 #include <fcntl.h>
@@ -47,17 +49,20 @@ QString SerialLine::problem(const QByteArray& rawPath, int error)
 {
     const QString path = shownPath(rawPath);
     if (error == EBUSY)
-        return usedByAnotherProgram(QStringLiteral("Le port série"), rawPath);
+        return usedByAnotherProgram(QCoreApplication::translate("SerialLine", "Le port série"), rawPath);
     if (error == EACCES || error == EPERM)
-        return QStringLiteral("Accès refusé à %1 : ajouter l'utilisateur au groupe dialout, "
-                              "puis rouvrir la session.")
+        return QCoreApplication::translate("SerialLine",
+                                           "Accès refusé à %1 : ajouter l'utilisateur au groupe dialout, "
+                                           "puis rouvrir la session.")
             .arg(path);
     if (error == ENOENT || error == ENXIO || error == ENODEV)
-        return QStringLiteral("Aucune carte série trouvée (%1) : brancher la carte des voyants ; %2")
-            .arg(path, lookedForAgain);
+        return QCoreApplication::translate("SerialLine",
+                                           "Aucune carte série trouvée (%1) : brancher la carte des voyants ; %2")
+            .arg(path, lookedForAgain());
     if (error == ENOTTY)
-        return QStringLiteral("%1 n'est pas une ligne série : vérifier l'option --port.").arg(path);
-    return QStringLiteral("Ligne série %1 inutilisable (%2).").arg(path, systemError(error));
+        return QCoreApplication::translate("SerialLine", "%1 n'est pas une ligne série : vérifier l'option --port.")
+            .arg(path);
+    return QCoreApplication::translate("SerialLine", "Ligne série %1 inutilisable (%2).").arg(path, systemError(error));
 }
 
 DeviceKind::Opened SerialLine::open(const QByteArray& path) const
@@ -92,5 +97,5 @@ bool SerialLine::stillAt(const QByteArray& path, int fd) const
 
 QString SerialLine::name(const QByteArray& path) const
 {
-    return QStringLiteral("port série %1").arg(shownPath(path));
+    return QCoreApplication::translate("SerialLine", "port série %1").arg(shownPath(path));
 }

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kept_choice.h"
 
+#include <QCoreApplication>
+
 KeptChoice::KeptChoice(QString settingsFile, QString key, bool byDefault, CannotKeep cannotKeep)
-    : file(std::move(settingsFile), QStringLiteral("Choix gardé"), std::move(cannotKeep))
+    : file(std::move(settingsFile), QCoreApplication::translate("KeptChoice", "Choix gardé"), std::move(cannotKeep))
     , key(std::move(key))
     , byDefault(byDefault)
 {

@@ -3,6 +3,7 @@
 
 #include "settings_text.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <utility>
 
@@ -11,7 +12,8 @@ namespace {
 // The same words from every KeptValues of the program, so that the status line says them once.
 QString tooLarge(const QString& settingsFile)
 {
-    return QStringLiteral("Réglages par défaut : %1 dépasse %2 Mio, il n'est ni lu ni modifié.")
+    return QCoreApplication::translate("KeptValues",
+                                       "Réglages par défaut : %1 dépasse %2 Mio, il n'est ni lu ni modifié.")
         .arg(settingsFile)
         .arg(largestSettingsFile / (1024 * 1024));
 }
@@ -69,13 +71,16 @@ void KeptValues::update(const QString& prefix, const Decide& decide)
     if (written.access == SettingsAccess::TooLarge)
         tell(tooLarge(settingsFile));
     else if (written.access == SettingsAccess::NotARegularFile)
-        tell(QStringLiteral("%1 pour cette fois seulement : %2 n'est pas un fichier ordinaire.")
+        tell(QCoreApplication::translate("KeptValues",
+                                         "%1 pour cette fois seulement : %2 n'est pas un fichier ordinaire.")
                  .arg(whatIsKept, settingsFile));
     else if (written.error == ENOSPC || written.error == EDQUOT)
-        tell(QStringLiteral("%1 pour cette fois seulement : le disque est plein, %2 ne peut pas être écrit.")
+        tell(QCoreApplication::translate(
+                 "KeptValues", "%1 pour cette fois seulement : le disque est plein, %2 ne peut pas être écrit.")
                  .arg(whatIsKept, settingsFile));
     else
-        tell(QStringLiteral("%1 pour cette fois seulement : %2 ne peut pas être écrit.").arg(whatIsKept, settingsFile));
+        tell(QCoreApplication::translate("KeptValues", "%1 pour cette fois seulement : %2 ne peut pas être écrit.")
+                 .arg(whatIsKept, settingsFile));
 }
 
 void KeptValues::tell(const QString& why) const

@@ -10,8 +10,8 @@ class CommandLineTest : public QObject {
 private slots:
     void answersWithoutADisplay_data();
     void answersWithoutADisplay();
-    void helpHasNoEnglish_data();
-    void helpHasNoEnglish();
+    void helpInOneLanguage_data();
+    void helpInOneLanguage();
     void refusedWithoutADisplay_data();
     void refusedWithoutADisplay();
     void noWindowEndsCleanly_data();
@@ -85,27 +85,37 @@ void CommandLineTest::answersWithoutADisplay()
 }
 
 // A line of Qt's own help left in English (its version option's "Displays version information."), in a French
-// session or on a machine set to another language: the program speaks only French.
-void CommandLineTest::helpHasNoEnglish_data()
+// session or on a machine set to another language; or a line left in French in the English help: the program
+// speaks one language at a time.
+void CommandLineTest::helpInOneLanguage_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("language");
-    QTest::newRow("help, French") << QStringList{"--help"} << "fr_FR.UTF-8";
-    QTest::newRow("help-all, French") << QStringList{"--help-all"} << "fr_FR.UTF-8";
-    QTest::newRow("help, no language set") << QStringList{"--help"} << "C.UTF-8";
+    QTest::addColumn<QString>("otherLanguage"); // words or letters of the other language's help
+    const QString english = QStringLiteral("\\b(Usage|Arguments|Displays|information)\\b|Options:");
+    // No English line of the help has an accented letter, French quotes or a space before a colon.
+    const QString french =
+        QStringLiteral("[À-ÿ«»]| :\\s|\\b(Afficher|Périphérique|[Ll]angue|fichier|par exemple|sous)\\b");
+    // clang-format off
+    QTest::newRow("help, French")          << QStringList{"--help"}                   << "fr_FR.UTF-8" << english;
+    QTest::newRow("help-all, French")      << QStringList{"--help-all"}               << "fr_FR.UTF-8" << english;
+    QTest::newRow("help, no language set") << QStringList{"--help"}                   << "C.UTF-8"     << english;
+    QTest::newRow("help, English")         << QStringList{"--help"}                   << "en_GB.UTF-8" << french;
+    QTest::newRow("help-all, English")     << QStringList{"--help-all"}               << "en_US.UTF-8" << french;
+    QTest::newRow("help, --lang en")       << QStringList{"--lang", "en", "--help"}   << "C.UTF-8"     << french;
+    // clang-format on
 }
 
-void CommandLineTest::helpHasNoEnglish()
+void CommandLineTest::helpInOneLanguage()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, language);
+    QFETCH(QString, otherLanguage);
     const Run run = runWithoutADisplay(arguments, {QStringLiteral("LANG=") + language});
     QCOMPARE(run.exitCode, 0);
-    // Words of Qt's English help texts.
-    static const QRegularExpression english(
-        QStringLiteral("\\b(Usage|Arguments|Displays|information)\\b|Options:"));
+    const QRegularExpression other(otherLanguage, QRegularExpression::UseUnicodePropertiesOption);
     for (const QString& line : run.output.split(u'\n'))
-        QVERIFY2(!english.match(line).hasMatch(), qPrintable(line));
+        QVERIFY2(!other.match(line).hasMatch(), qPrintable(line));
 }
 
 // A wrong command line that aborts on the missing display instead of saying what is wrong, or an

@@ -1,18 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window in English: no French text left on any control, the English words of the game and their codes.
+#include "code_page.h"
+#include "exercise_session.h"
+#include "exercise_window.h"
 #include "form_fixture.h"
 #include "language.h"
 #include "layout_table.h"
+#include "led_window.h"
 #include "word_game.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 class EnglishTest : public QObject {
     Q_OBJECT
@@ -21,6 +32,12 @@ private slots:
     void noFrenchLeft();
     void pausesReadAsChosen_data();
     void pausesReadAsChosen();
+    void noFrenchInExercises_data();
+    void noFrenchInExercises();
+    void settingsNoteInEnglish_data();
+    void settingsNoteInEnglish();
+    void valueReadInEnglish_data();
+    void valueReadInEnglish();
     void resultSaidInEnglish_data();
     void resultSaidInEnglish();
     void wordsAreEnglish();
@@ -56,6 +73,32 @@ QStringList textsOf(QWidget* control)
         texts.append(box->toPlainText());
     return texts;
 }
+
+// What a pupil reads in window or hears of it: its title, each control's caption and tip, and what a screen
+// reader is told of each, the LEDs one by one included.
+QStringList textsIn(QWidget* window)
+{
+    QStringList texts{window->windowTitle()};
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : std::as_const(widgets)) {
+        texts << textsOf(widget) << widget->toolTip();
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(widget);
+        for (int child = -1; heard && child < heard->childCount(); ++child) {
+            const QAccessibleInterface* part = child < 0 ? heard : heard->child(child);
+            texts << part->text(QAccessible::Name) << part->text(QAccessible::Description);
+        }
+    }
+    return texts;
+}
+
+// Words of the exercises' French texts that no English text of the program holds, and the space that French
+// puts before a colon or a question mark.
+const QRegularExpression frenchWords(
+    QStringLiteral("\\b(Voyants|Juste|Faux|Série|Réponse|Valider|Commencer|Quel|allumé|éteint|Meilleur|Temps|"
+                   "Exercices?|Niveau|Lire|Allumer|nombre|caractère|sur|secondes|terminée|Passer|aucune?|Tapez|"
+                   "était|suite|Cliquer)\\b|[ \u00a0\u202f][:;!?]"),
+    QRegularExpression::UseUnicodePropertiesOption);
 
 const FormControls letterButtons{&Form1Controls::Command12, &Form1Controls::Command13, &Form1Controls::Command14,
                                  &Form1Controls::Command15};
@@ -95,6 +138,109 @@ void EnglishTest::noFrenchLeft()
         for (const QString& text : textsOf(control))
             QVERIFY2(!french.contains(text), qPrintable(control->objectName() + ": " + text));
     }
+}
+
+Q_DECLARE_METATYPE(ExerciseKind)
+Q_DECLARE_METATYPE(SeriesSort)
+
+// A French text left in the exercises' window or in the large window, on a control or for a screen reader: before
+// a series, on a question of each kind, after a wrong answer and at the end with the next level offered.
+void EnglishTest::noFrenchInExercises_data()
+{
+    QTest::addColumn<ExerciseKind>("kind");
+    QTest::addColumn<SeriesSort>("sort");
+    QTest::addColumn<int>("answers"); // none before a series starts: -1
+    QTest::addColumn<bool>("right");
+    const SeriesSort ten = SeriesSort::TenQuestions;
+    const ExerciseKind read = ExerciseKind::ReadNumber, light = ExerciseKind::LightNumber,
+                       character = ExerciseKind::ReadCharacter;
+    QTest::newRow("before a series") << read << ten << -1 << false;
+    QTest::newRow("number to read") << read << ten << 0 << false;
+    QTest::newRow("number read wrong") << read << ten << 1 << false;
+    QTest::newRow("numbers read, next level") << read << ten << questionsInSeries << true;
+    QTest::newRow("number to light") << light << ten << 0 << false;
+    QTest::newRow("number lit wrong") << light << ten << 1 << false;
+    QTest::newRow("numbers lit, end") << light << ten << questionsInSeries << false;
+    QTest::newRow("character to read") << character << ten << 0 << false;
+    QTest::newRow("character read wrong") << character << ten << 1 << false;
+    QTest::newRow("characters read, next level") << character << ten << questionsInSeries << true;
+    QTest::newRow("sixty seconds") << read << SeriesSort::SixtySeconds << 1 << true;
+}
+
+void EnglishTest::noFrenchInExercises()
+{
+    QFETCH(ExerciseKind, kind);
+    QFETCH(SeriesSort, sort);
+    QFETCH(int, answers);
+    QFETCH(bool, right);
+    const Texts english(Language::English);
+    FormFixture f;
+    f.clickInTurn({f.ui().grandEcran, f.ui().exercices});
+    ExerciseWindow* window = f.form.exercisesWindow();
+    const ExerciseControls& ui = window->controls();
+    ui.kinds.at(std::ranges::find(allKinds, kind) - allKinds.begin())->click();
+    ui.sorts.at(std::ranges::find(allSorts, sort) - allSorts.begin())->click();
+    if (answers >= 0)
+        f.click(ui.commencer);
+    for (int answer = 0; answer < answers; ++answer) {
+        const int asked = f.port->bytes().last(); // the question a number or a character shows
+        ui.reponse->setText(kind == ExerciseKind::ReadCharacter
+                                ? (right ? fromCodePage1252(asked) : QStringLiteral("~"))
+                                : QString::number(right ? asked : 99));
+        f.click(ui.valider);
+    }
+    for (QWidget* shown : QList<QWidget*>{window, f.form.largeWindow()}) {
+        for (const QString& text : textsIn(shown))
+            QVERIFY2(!frenchWords.match(text).hasMatch(), qPrintable(shown->objectName() + ": " + text));
+    }
+}
+
+// The status line's note on a settings file that cannot be read or written left in French in the English window.
+void EnglishTest::settingsNoteInEnglish_data()
+{
+    QTest::addColumn<bool>("folder");  // a folder in the file's place, or else a file over 1 MiB
+    QTest::addColumn<QString>("said"); // %1: the settings file
+    QTest::newRow("file too large") << false << "Default settings: %1 is over 1 MiB; it is neither read nor changed.";
+    QTest::newRow("choice not kept") << true << "Choice kept for this time only: %1 is not a regular file.";
+}
+
+void EnglishTest::settingsNoteInEnglish()
+{
+    QFETCH(bool, folder);
+    QFETCH(QString, said);
+    const Texts english(Language::English);
+    QTemporaryDir home;
+    const QString settings = home.filePath(QStringLiteral("voyantix.conf"));
+    if (folder) {
+        QVERIFY(QDir().mkdir(settings));
+    } else {
+        QFile file(settings);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(2 * 1024 * 1024));
+    }
+    FormFixture f(settings);
+    f.click(f.ui().afficherValeur);
+    QVERIFY2(f.ui().etat->text().contains(said.arg(settings)), qPrintable(f.ui().etat->text()));
+}
+
+// The value under the LEDs read with the French quotes or a French character name in the English window.
+void EnglishTest::valueReadInEnglish_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << 65 << "65 “A”";
+    QTest::newRow("space") << 32 << "32 “space”";
+    QTest::newRow("no character") << 7 << "7";
+}
+
+void EnglishTest::valueReadInEnglish()
+{
+    QFETCH(int, value);
+    QFETCH(QString, shown);
+    const Texts english(Language::English);
+    FormFixture f;
+    f.click(f.ui().afficherValeur);
+    f.module.writeByte(std::uint8_t(value));
+    QCOMPARE(f.ui().valeur->text(), shown);
 }
 
 // An English pause caption that reads another pause than the one it chooses, or keeps the French decimal comma.

@@ -2,6 +2,20 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr_FR">
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>Annonces</source>
+        <translation>Announcements</translation>
+    </message>
+</context>
+<context>
+    <name>ByteExplanation</name>
+    <message>
+        <source>« %1 » : %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+</context>
+<context>
     <name>ByteStream</name>
     <message>
         <source>Aucun programme ne lit le flux %1 : le démarrer ; %2</source>
@@ -48,6 +62,33 @@
     </message>
 </context>
 <context>
+    <name>ClassDisplay</name>
+    <message>
+        <source>Quel nombre ?</source>
+        <translation>Which number?</translation>
+    </message>
+    <message>
+        <source>Allumer %1</source>
+        <translation>Light %1</translation>
+    </message>
+    <message>
+        <source>Quel caractère ?</source>
+        <translation>Which character?</translation>
+    </message>
+    <message>
+        <source>Juste :</source>
+        <translation>Right:</translation>
+    </message>
+    <message>
+        <source>Faux : %1 ; c&apos;était :</source>
+        <translation>Wrong: %1; it was:</translation>
+    </message>
+    <message>
+        <source>Série terminée : %1</source>
+        <translation>Series over: %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Langue des textes : fr ou en. Par défaut : celle du bureau si c&apos;est l&apos;anglais, sinon le français.</source>
@@ -56,6 +97,349 @@
     <message>
         <source>--lang attend fr (français) ou en (anglais).</source>
         <translation>--lang takes fr (French) or en (English).</translation>
+    </message>
+    <message>
+        <source>plateforme</source>
+        <translation>platform</translation>
+    </message>
+    <message>
+        <source>Affichage de Qt : xcb, wayland, offscreen…</source>
+        <translation>Qt&apos;s platform: xcb, wayland, offscreen…</translation>
+    </message>
+    <message>
+        <source>dossier</source>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <source>Dossier des modules d&apos;affichage de Qt.</source>
+        <translation>Folder of Qt&apos;s platform plugins.</translation>
+    </message>
+    <message>
+        <source>thème</source>
+        <translation>theme</translation>
+    </message>
+    <message>
+        <source>Thème du bureau pour Qt.</source>
+        <translation>Desktop theme for Qt.</translation>
+    </message>
+    <message>
+        <source>module</source>
+        <translation>plugin</translation>
+    </message>
+    <message>
+        <source>Module de Qt à charger en plus.</source>
+        <translation>Qt plugin to load as well.</translation>
+    </message>
+    <message>
+        <source>écran</source>
+        <translation>display</translation>
+    </message>
+    <message>
+        <source>Écran X11 où ouvrir la fenêtre, par exemple :0.</source>
+        <translation>X11 display to open the window on, for example :0.</translation>
+    </message>
+    <message>
+        <source>nom</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <source>Nom du programme pour X11.</source>
+        <translation>The program&apos;s name for X11.</translation>
+    </message>
+    <message>
+        <source>géométrie</source>
+        <translation>geometry</translation>
+    </message>
+    <message>
+        <source>Taille et place de la fenêtre, par exemple 100x100+50+50.</source>
+        <translation>The window&apos;s size and place, for example 100x100+50+50.</translation>
+    </message>
+    <message>
+        <source>Comme --qwindowgeometry, sous X11.</source>
+        <translation>As --qwindowgeometry, under X11.</translation>
+    </message>
+    <message>
+        <source>titre</source>
+        <translation>title</translation>
+    </message>
+    <message>
+        <source>Titre de la fenêtre.</source>
+        <translation>The window&apos;s title.</translation>
+    </message>
+    <message>
+        <source>Comme --qwindowtitle, sous X11.</source>
+        <translation>As --qwindowtitle, under X11.</translation>
+    </message>
+    <message>
+        <source>icône</source>
+        <translation>icon</translation>
+    </message>
+    <message>
+        <source>Icône de la fenêtre.</source>
+        <translation>The window&apos;s icon.</translation>
+    </message>
+    <message>
+        <source>Comme --qwindowicon, sous X11.</source>
+        <translation>As --qwindowicon, under X11.</translation>
+    </message>
+    <message>
+        <source>session</source>
+        <translation>session</translation>
+    </message>
+    <message>
+        <source>Session du bureau à reprendre.</source>
+        <translation>Desktop session to restore.</translation>
+    </message>
+    <message>
+        <source>style</source>
+        <translation>style</translation>
+    </message>
+    <message>
+        <source>Style des contrôles de Qt.</source>
+        <translation>Style of Qt&apos;s controls.</translation>
+    </message>
+    <message>
+        <source>fichier</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Feuille de style de Qt.</source>
+        <translation>Qt style sheet.</translation>
+    </message>
+    <message>
+        <source>Fenêtre de droite à gauche, pour la mise au point.</source>
+        <translation>Right-to-left window, for debugging.</translation>
+    </message>
+    <message>
+        <source>Nombre de contrôles à la fin, pour la mise au point.</source>
+        <translation>Number of widgets at the end, for debugging.</translation>
+    </message>
+    <message>
+        <source>Bibliothèque de test de Qt.</source>
+        <translation>Qt&apos;s test library.</translation>
+    </message>
+    <message>
+        <source>--port attend le périphérique du module, par exemple --port /dev/parport1, --port /dev/ttyACM0 ou --port ftdi.</source>
+        <translation>--port takes the module&apos;s device, for example --port /dev/parport1, --port /dev/ttyACM0 or --port ftdi.</translation>
+    </message>
+    <message>
+        <source>Nombres binaires et codes des caractères sur les huit voyants du module VOYANTIX.</source>
+        <translation>Binary numbers and character codes on the eight LEDs of the VOYANTIX module.</translation>
+    </message>
+    <message>
+        <source>Afficher cette aide.</source>
+        <translation>Show this help.</translation>
+    </message>
+    <message>
+        <source>Afficher cette aide et les options de Qt.</source>
+        <translation>Show this help and Qt&apos;s options.</translation>
+    </message>
+    <message>
+        <source>Afficher la version.</source>
+        <translation>Show the version.</translation>
+    </message>
+    <message>
+        <source>Périphérique du module : un port parallèle (/dev/parport1…), une carte série USB (/dev/ttyACM0, /dev/ttyUSB0…), « ftdi » pour le premier adaptateur FTDI FT232R ou FT245R, ou un FIFO ou un fichier qui reçoit chaque octet. Par défaut : la première carte micro:bit ou Arduino branchée en USB (/dev/serial/by-id), sinon /dev/parport0.</source>
+        <translation>The module&apos;s device: a parallel port (/dev/parport1…), a USB serial board (/dev/ttyACM0, /dev/ttyUSB0…), “ftdi” for the first FTDI FT232R or FT245R adapter, or a FIFO or a file that gets each byte. By default: the first micro:bit or Arduino board plugged into USB (/dev/serial/by-id), else /dev/parport0.</translation>
+    </message>
+    <message>
+        <source>périphérique</source>
+        <translation>device</translation>
+    </message>
+    <message>
+        <source>La feuille de style « %1 » est introuvable : vérifier -stylesheet.</source>
+        <translation>The style sheet “%1” cannot be found: check -stylesheet.</translation>
+    </message>
+    <message>
+        <source>La feuille de style « %1 » n&apos;est pas un fichier ordinaire : vérifier -stylesheet.</source>
+        <translation>The style sheet “%1” is not a regular file: check -stylesheet.</translation>
+    </message>
+    <message>
+        <source>La feuille de style « %1 » dépasse %2 Mio : vérifier -stylesheet.</source>
+        <translation>The style sheet “%1” is over %2 MiB: check -stylesheet.</translation>
+    </message>
+    <message>
+        <source>Argument inattendu « %1 ». </source>
+        <translation>Unexpected argument “%1”. </translation>
+    </message>
+    <message>
+        <source>langue</source>
+        <translation>language</translation>
+    </message>
+</context>
+<context>
+    <name>DevicePort</name>
+    <message>
+        <source>%1 %2 est déjà utilisé par un autre programme : fermer celui-ci ; %3</source>
+        <translation>%1 %2 is already in use by another program: close it; %3</translation>
+    </message>
+</context>
+<context>
+    <name>Exercise</name>
+    <message>
+        <source>%1 sur %2</source>
+        <translation>%1 out of %2</translation>
+    </message>
+    <message>
+        <source>%1 en %2 s</source>
+        <translation>%1 in %2 s</translation>
+    </message>
+    <message>
+        <source>Lire le nombre</source>
+        <translation>Read the number</translation>
+    </message>
+    <message>
+        <source>Allumer le nombre</source>
+        <translation>Light the number</translation>
+    </message>
+    <message>
+        <source>Lire le caractère</source>
+        <translation>Read the character</translation>
+    </message>
+    <message>
+        <source>%1 bits (0 à %2)</source>
+        <translation>%1 bits (0 to %2)</translation>
+    </message>
+    <message>
+        <source>%1 questions</source>
+        <translation>%1 questions</translation>
+    </message>
+    <message>
+        <source>%1 secondes</source>
+        <translation>%1 seconds</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseSeries</name>
+    <message>
+        <source>Quel nombre les voyants montrent-ils ? Tapez-le en décimal.</source>
+        <translation>Which number do the LEDs show? Type it in decimal.</translation>
+    </message>
+    <message>
+        <source>Allumez les voyants pour montrer %1, puis validez.</source>
+        <translation>Light the LEDs to show %1, then submit.</translation>
+    </message>
+    <message>
+        <source>Quel caractère a le code que montrent les voyants ? Tapez-le.</source>
+        <translation>Which character has the code the LEDs show? Type it.</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Juste</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Faux</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Temps : %1 s</source>
+        <translation>Time: %1 s</translation>
+    </message>
+    <message>
+        <source>Temps restant : %1 s</source>
+        <translation>Time left: %1 s</translation>
+    </message>
+    <message>
+        <source>Score : %1 sur %2</source>
+        <translation>Score: %1 out of %2</translation>
+    </message>
+    <message>
+        <source>De suite : %1</source>
+        <translation>In a row: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseSession</name>
+    <message>
+        <source>Score : %1</source>
+        <translation>Score: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseWindow</name>
+    <message>
+        <source>Exercices — VOYANTIX</source>
+        <translation>Exercises — VOYANTIX</translation>
+    </message>
+    <message>
+        <source>Exercice</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Niveau</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Réponse :</source>
+        <translation>Answer:</translation>
+    </message>
+    <message>
+        <source>Réponse</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Valider</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>Exercices</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Tapez un seul caractère.</source>
+        <translation>Type a single character.</translation>
+    </message>
+    <message>
+        <source>Tapez le nombre en chiffres.</source>
+        <translation>Type the number in digits.</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Voyants : %1.</source>
+        <translation>LEDs: %1.</translation>
+    </message>
+    <message>
+        <source>Choisissez un exercice, un niveau et une série, puis « Commencer ».</source>
+        <translation>Choose an exercise, a level and a series, then “Start”.</translation>
+    </message>
+    <message>
+        <source>Score : aucune série pour l&apos;instant</source>
+        <translation>Score: no series yet</translation>
+    </message>
+    <message>
+        <source>Meilleur score : %1</source>
+        <translation>Best score: %1</translation>
+    </message>
+    <message>
+        <source>Meilleur score : aucun pour l&apos;instant</source>
+        <translation>Best score: none yet</translation>
+    </message>
+    <message>
+        <source>Série terminée : %1. Nouveau meilleur score !</source>
+        <translation>Series over: %1. New best score!</translation>
+    </message>
+    <message>
+        <source>Série terminée : %1.</source>
+        <translation>Series over: %1.</translation>
+    </message>
+    <message>
+        <source>Passer au niveau %1</source>
+        <translation>Go on to level %1</translation>
     </message>
 </context>
 <context>
@@ -227,6 +611,10 @@
         <source>Afficher la valeur</source>
         <translation>Show the value</translation>
     </message>
+    <message>
+        <source>Meilleur score gardé</source>
+        <translation>Best score kept</translation>
+    </message>
 </context>
 <context>
     <name>FtdiPort</name>
@@ -271,6 +659,32 @@
     </message>
 </context>
 <context>
+    <name>KeptChoice</name>
+    <message>
+        <source>Choix gardé</source>
+        <translation>Choice kept</translation>
+    </message>
+</context>
+<context>
+    <name>KeptValues</name>
+    <message>
+        <source>Réglages par défaut : %1 dépasse %2 Mio, il n&apos;est ni lu ni modifié.</source>
+        <translation>Default settings: %1 is over %2 MiB; it is neither read nor changed.</translation>
+    </message>
+    <message>
+        <source>%1 pour cette fois seulement : %2 n&apos;est pas un fichier ordinaire.</source>
+        <translation>%1 for this time only: %2 is not a regular file.</translation>
+    </message>
+    <message>
+        <source>%1 pour cette fois seulement : le disque est plein, %2 ne peut pas être écrit.</source>
+        <translation>%1 for this time only: the disk is full, %2 cannot be written.</translation>
+    </message>
+    <message>
+        <source>%1 pour cette fois seulement : %2 ne peut pas être écrit.</source>
+        <translation>%1 for this time only: %2 cannot be written.</translation>
+    </message>
+</context>
+<context>
     <name>LazyPort</name>
     <message>
         <source>Écriture impossible sur %1 (%2) : %3</source>
@@ -287,6 +701,48 @@
     <message>
         <source>Voyants à l&apos;écran et sur le module VOYANTIX du %1.</source>
         <translation>LEDs on screen and on the VOYANTIX module of the %1.</translation>
+    </message>
+    <message>
+        <source>le module sera recherché de nouveau à la prochaine action.</source>
+        <translation>the module will be looked for again at the next action.</translation>
+    </message>
+</context>
+<context>
+    <name>LedStrip</name>
+    <message>
+        <source>Voyants</source>
+        <translation>LEDs</translation>
+    </message>
+    <message>
+        <source>Cliquer pour allumer ou éteindre</source>
+        <translation>Click to switch on or off</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>allumé</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>éteint</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>LedWindow</name>
+    <message>
+        <source>Valider</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>Voyants — VOYANTIX</source>
+        <translation>LEDs — VOYANTIX</translation>
     </message>
 </context>
 <context>
@@ -318,6 +774,67 @@
     <message>
         <source>port parallèle %1</source>
         <translation>parallel port %1</translation>
+    </message>
+</context>
+<context>
+    <name>SerialLine</name>
+    <message>
+        <source>Le port série</source>
+        <translation>The serial port</translation>
+    </message>
+    <message>
+        <source>Accès refusé à %1 : ajouter l&apos;utilisateur au groupe dialout, puis rouvrir la session.</source>
+        <translation>Access denied to %1: add the user to the dialout group, then log in again.</translation>
+    </message>
+    <message>
+        <source>Aucune carte série trouvée (%1) : brancher la carte des voyants ; %2</source>
+        <translation>No serial board found (%1): plug in the LEDs&apos; board; %2</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas une ligne série : vérifier l&apos;option --port.</source>
+        <translation>%1 is not a serial line: check the --port option.</translation>
+    </message>
+    <message>
+        <source>Ligne série %1 inutilisable (%2).</source>
+        <translation>Serial line %1 unusable (%2).</translation>
+    </message>
+    <message>
+        <source>port série %1</source>
+        <translation>serial port %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValueReadout</name>
+    <message>
+        <source>%1 « %2 »</source>
+        <translation>%1 “%2”</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSystem</name>
+    <message>
+        <source>Aucun écran où ouvrir la fenêtre : DISPLAY n&apos;est pas défini. Démarrer VOYANTIX dans une session graphique, ou nommer l&apos;écran avec -display, par exemple -display :0.</source>
+        <translation>No display to open the window on: DISPLAY is not set. Start VOYANTIX in a graphical session, or name the display with -display, for example -display :0.</translation>
+    </message>
+    <message>
+        <source>L&apos;écran X11 « %1 » ne répond pas : vérifier -display ou DISPLAY, ou démarrer VOYANTIX dans une session graphique.</source>
+        <translation>The X11 display “%1” does not answer: check -display or DISPLAY, or start VOYANTIX in a graphical session.</translation>
+    </message>
+    <message>
+        <source>Aucun serveur Wayland ne répond : démarrer VOYANTIX dans une session graphique, ou choisir un autre affichage avec -platform.</source>
+        <translation>No Wayland server answers: start VOYANTIX in a graphical session, or choose another platform with -platform.</translation>
+    </message>
+    <message>
+        <source>-platform et QT_QPA_PLATFORM attendent le nom d&apos;un affichage de Qt, par exemple -platform xcb.</source>
+        <translation>-platform and QT_QPA_PLATFORM take the name of a Qt platform, for example -platform xcb.</translation>
+    </message>
+    <message>
+        <source>L&apos;affichage de Qt « %1 » n&apos;existe pas (présents : %2) : vérifier -platform ou QT_QPA_PLATFORM.</source>
+        <translation>The Qt platform “%1” does not exist (present: %2): check -platform or QT_QPA_PLATFORM.</translation>
+    </message>
+    <message>
+        <source>aucun</source>
+        <translation>none</translation>
     </message>
 </context>
 <context>

@@ -392,7 +392,7 @@ void Form1::exercices_Click()
 {
     if (!exercises) {
         series = new ExerciseSession(owner, module.clock(),
-                                     KeptValues(settingsFile, QStringLiteral("Meilleur score gardé"),
+                                     KeptValues(settingsFile, tr("Meilleur score gardé"),
                                                 [this](const QString& why) { status->addNote(why); }),
                                      this);
         exercises = std::make_unique<ExerciseWindow>(module, *series);

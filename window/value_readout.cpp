@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "value_readout.h"
 
+#include <QCoreApplication>
+
 #include "character_name.h"
 
 #include <QCheckBox>
@@ -9,7 +11,8 @@
 QString valueReadout(std::uint8_t value)
 {
     const QString character = characterName(value);
-    return character.isEmpty() ? QString::number(value) : QStringLiteral("%1 « %2 »").arg(value).arg(character);
+    return character.isEmpty() ? QString::number(value)
+                               : QCoreApplication::translate("ValueReadout", "%1 « %2 »").arg(value).arg(character);
 }
 
 ValueReadout::ValueReadout(QLabel* readout, QCheckBox* choice, KeptChoice kept, QObject* parent)

@@ -3,9 +3,11 @@
 """What the real Orca says of the real window, read from the speech it logs: the LEDs of the link
 test and of "Numération", and a question of "Lire le nombre" said as bits alone, then its verdict
 with the explanation, every byte's bits sent to the voice as separate digits; the series played to its
-end, whose last verdict is said with the result and the next level.
+end, whose last verdict is said with the result and the next level. Then the window in English: the
+link test's LEDs said "LEDs" with their bits as separate digits too.
 A wrong answer is given too, so every run also shows the verdict's check can fail. Usage: ORCA_LOG
 BINARY, inside the bus and on the display Orca runs on (scripts/check-orca)."""
+import contextlib
 import os
 import re
 import subprocess
@@ -49,31 +51,39 @@ def main():
         port = os.path.join(folder, "port")
         open(port, "wb").close()
         written = lambda: open(port, "rb").read()
-        # HOME and XDG_CONFIG_HOME already point to the check's own folder (scripts/check-orca).
-        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-        program = subprocess.Popen([binary, "--port", port], env=environment)
-        try:
-            application = wait_for_window(program)
-            speech = OrcaSpeech(orca_log)
+        speech = OrcaSpeech(orca_log)
+        with started(binary, "--port", port) as application:
             link_test(Window(application), speech)
             light_above_four_bits(Window(application), speech)
             verdict, result = read_a_number(application, speech, written)
-            check("bits sent to the voice joined, as one number", JOINED_BITS.search(" / ".join(speech.said())), None)
-        finally:
-            program.terminate()
-            program.wait(10)
+        with started(binary, "--port", port, "--lang", "en") as application:
+            link_test(Window(application), speech, caption="Link test", leds="LEDs")
+        check("bits sent to the voice joined, as one number", JOINED_BITS.search(" / ".join(speech.said())), None)
     print("PASS: Orca says the LEDs of the link test and of \"Numération\", a question's bits without its number,"
           f" and \"{verdict}\", every bit as a digit; a wrong answer is said \"Faux\"; the series ends with"
-          f" \"{result}\"")
+          f" \"{result}\"; in English the LEDs are said \"LEDs\", every bit as a digit")
 
 
-def link_test(window, speech):
-    """The link test lights 255, then 0: Orca says both as the LEDs' notification."""
+@contextlib.contextmanager
+def started(binary, *arguments):
+    """The program started with arguments, its window reached through AT-SPI, and ended after use."""
+    # HOME and XDG_CONFIG_HOME already point to the check's own folder (scripts/check-orca).
+    environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    program = subprocess.Popen([binary, *arguments], env=environment)
+    try:
+        yield wait_for_window(program)
+    finally:
+        program.terminate()
+        program.wait(10)
+
+
+def link_test(window, speech, caption="Test de la liaison", leds="Voyants"):
+    """The link test lights 255, then 0: Orca says both as the LEDs' notification, named leds."""
     speech.mark()
-    window.press("Test de la liaison")
-    speech.wait_to_hear("the LEDs at 255", rf"Voyants\W+{bits(255)}, 255\b")
+    window.press(caption)
+    speech.wait_to_hear("the LEDs at 255", rf"{leds}\W+{bits(255)}, 255\b")
     # The end of the link test, so that "Exercices" is not pressed during it.
-    speech.wait_to_hear("the LEDs back at 0", rf"Voyants\W+{bits(0)}, 0\b")
+    speech.wait_to_hear("the LEDs back at 0", rf"{leds}\W+{bits(0)}, 0\b")
 
 
 def light_above_four_bits(window, speech):
