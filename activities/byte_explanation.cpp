@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "byte_explanation.h"
 
-#include <QCoreApplication>
-
 #include "character_name.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QString byteExplanation(std::uint8_t value)

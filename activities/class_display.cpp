@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "class_display.h"
 
-#include <QCoreApplication>
-
 #include "exercise_session.h"
+
+#include <QCoreApplication>
 
 namespace {
 

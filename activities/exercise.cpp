@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise.h"
 
-#include <QCoreApplication>
-
 #include "code_page.h"
+
+#include <QCoreApplication>
 
 namespace {
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise_series.h"
 
-#include <QCoreApplication>
-
 #include "byte_explanation.h"
 #include "code_page.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercise_session.h"
 
-#include <QCoreApplication>
-
 #include "led_owner.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <utility>
 

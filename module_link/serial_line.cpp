@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "serial_line.h"
 
-#include <QCoreApplication>
-
 #include "line_settings.h"
 
+#include <QCoreApplication>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>

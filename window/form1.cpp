@@ -350,6 +350,15 @@ void Form1::switchLed(int bit)
     owner.act(LedAction::SwitchesLed, [this, bit] { voyants_Click(bit); });
 }
 
+void Form1::takeSwitchesFrom(LedStrip* strip, const QWidget* window)
+{
+    // A screen reader can switch an LED of a window that is closed.
+    connect(strip, &LedStrip::switchAsked, this, [this, window](int bit) {
+        if (window->isVisible())
+            switchLed(bit);
+    });
+}
+
 void Form1::voyants_Click(int bit)
 {
     module.writeByte(std::uint8_t(module.lastByte() ^ (1u << bit)));
@@ -368,10 +377,7 @@ void Form1::grandEcran_Click()
 {
     if (!largeLeds) {
         largeLeds = std::make_unique<LedWindow>(module);
-        connect(largeLeds->leds(), &LedStrip::switchAsked, this, [this](int bit) {
-            if (largeLeds->isVisible())
-                switchLed(bit);
-        });
+        takeSwitchesFrom(largeLeds->leds(), largeLeds.get());
         // The pupil at the board answers as with "Valider" in the exercises' window.
         connect(largeLeds.get(), &LedWindow::answerAsked, this, [this] {
             if (exercises)
@@ -396,10 +402,7 @@ void Form1::exercices_Click()
                                                 [this](const QString& why) { status->addNote(why); }),
                                      this);
         exercises = std::make_unique<ExerciseWindow>(module, *series);
-        connect(exercises->leds(), &LedStrip::switchAsked, this, [this](int bit) {
-            if (exercises->isVisible())
-                switchLed(bit);
-        });
+        takeSwitchesFrom(exercises->leds(), exercises.get());
         connect(series, &ExerciseSession::underWayChanged, this, [this](bool underWay) {
             status->setActivityNote(underWay ? tr("Exercices en cours : les voyants gardent la question "
                                                   "jusqu'à la fin de la série.")

@@ -87,6 +87,8 @@ private:
     void Command16_Click();
     // The pupil switches one LED, in any window that shows it: a write of its own.
     void switchLed(int bit);
+    // The LEDs of another window switch the module's too, while that window shows.
+    void takeSwitchesFrom(LedStrip* strip, const QWidget* window);
     void voyants_Click(int bit);
     void grandEcran_Click();
     void exercices_Click();

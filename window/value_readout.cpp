@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "value_readout.h"
 
-#include <QCoreApplication>
-
 #include "character_name.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 
 QString valueReadout(std::uint8_t value)
